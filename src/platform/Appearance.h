@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+class QWidget;
+
+// Layouts are given in twips and fonts by Windows family names; these helpers turn them into
+// what Qt understands.
+namespace rori::Appearance {
+
+inline constexpr QColor DarkBlue{0, 0, 192};
+inline constexpr QColor LightCyan{128, 255, 255};
+inline constexpr QColor LightMagenta{255, 128, 255};
+inline constexpr QColor Blue{0, 0, 255};
+inline constexpr QColor ButtonFace{240, 240, 240};
+
+// 15 twips are one device-independent pixel.
+constexpr int px(int twips)
+{
+    return (twips + 7) / 15;
+}
+constexpr QRect twips(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+// Maps the Windows families to fonts that a Debian desktop has; call once per process.
+void installFontSubstitutes();
+
+QFont font(const char *family, qreal points, bool bold = false, bool underline = false);
+inline QFont verdana(qreal points, bool bold = false, bool underline = false)
+{
+    return font("Verdana", points, bold, underline);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour);
+void setBackground(QWidget *widget, const QColor &colour);
+
+// Places a window, already sized, in the middle of its screen.
+void centreOnScreen(QWidget *window);
+
+} // namespace rori::Appearance

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+
+namespace rori {
+
+// A label that opens something when clicked. It also takes the keyboard focus by Tab and acts
+// on Enter or Space, so the links work without a mouse.
+class LinkLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace rori

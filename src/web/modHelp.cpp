@@ -1,0 +1,42 @@
+#include "modHelp.h"
+
+#include "platform/Platform.h"
+
+namespace rori::modHelp {
+
+QLatin1StringView pageKeyText(PageKey key)
+{
+    switch (key) {
+    case PageKey::Daderividuvavarez:
+        return QLatin1StringView("daderividuvavarez");
+    case PageKey::Donate:
+        return QLatin1StringView("donate");
+    case PageKey::HelpWebPage:
+        return QLatin1StringView("help-web-page");
+    case PageKey::FullyBranded:
+        return QLatin1StringView("fully-branded");
+    case PageKey::CoBrand:
+        return QLatin1StringView("co-brand");
+    case PageKey::HomePage:
+        return QLatin1StringView("home-page");
+    case PageKey::DownloadWebPage:
+        return QLatin1StringView("download-web-page");
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+QUrl VendorPageAddress(PageKey key)
+{
+    // The keys are lower-case letters and hyphens, so the text needs no encoding.
+    return QUrl(QLatin1StringView("http://%1/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=%2")
+                    .arg(QLatin1StringView(VendorHost), pageKeyText(key)),
+                QUrl::StrictMode);
+}
+
+void OpenVendorPage(Platform &platform, PageKey key)
+{
+    platform.openAddress(VendorPageAddress(key));
+}
+
+} // namespace rori::modHelp
