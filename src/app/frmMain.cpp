@@ -52,8 +52,8 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, cons
     return b;
 }
 
-LinkLabel *linkLabel(QWidget *parent, const char *name, const QString &text,
-                     const QRect &geometry, const QColor &colour)
+LinkLabel *linkLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+                     const QColor &colour)
 {
     auto *label = new LinkLabel(text, parent);
     label->setObjectName(QLatin1StringView(name));
@@ -99,10 +99,9 @@ std::optional<char32_t> typedCharacter(const QKeyEvent *event)
 } // namespace
 
 frmMain::frmMain(Platform &platform, QWidget *parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                      | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                      | Qt::WindowCloseButtonHint)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint)
     , m_platform(platform)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -120,8 +119,8 @@ frmMain::frmMain(Platform &platform, QWidget *parent)
     createPromotionBox();
 
     // Tab starts in the age box; the links come last.
-    QWidget *const order[]{txtAge,  cboSex,     cmdNext,      cboAnswer_Option, cmdNextQuestion,
-                                 cmdMain, Label14,    lblCobrand,   lblFullBrand};
+    QWidget *const order[]{txtAge,  cboSex,  cmdNext,    cboAnswer_Option, cmdNextQuestion,
+                           cmdMain, Label14, lblCobrand, lblFullBrand};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -156,12 +155,14 @@ void frmMain::createMenus()
     mnuOnline = handledAction(mnuHelp, "mnuOnline", "&Online Help", &frmMain::mnuOnline_Click);
     mnuVisit = handledAction(mnuHelp, "mnuVisit", "&Visit Us Online", &frmMain::mnuVisit_Click);
     mnuHelp->addSeparator();
-    mnuUpdate = handledAction(mnuHelp, "mnuUpdate", "Check for Software &Update", &frmMain::mnuUpdate_Click);
+    mnuUpdate = handledAction(mnuHelp, "mnuUpdate", "Check for Software &Update",
+                              &frmMain::mnuUpdate_Click);
     mnuHelp->addSeparator();
     mnuAbout = action(mnuHelp, "mnuAbout", "&About Software");
 
     mnuDonate = handledAction(nullptr, "mnuDonate", "&Donate", &frmMain::mnuDonate_Click);
-    mnuMakeMoney = handledAction(nullptr, "mnuMakeMoney", "Make Money &Online", &frmMain::mnuMakeMoney_Click);
+    mnuMakeMoney = handledAction(nullptr, "mnuMakeMoney", "Make Money &Online",
+                                 &frmMain::mnuMakeMoney_Click);
     // Switched off by design; nothing switches it on.
     mnuMakeMoney->setEnabled(false);
 }
@@ -171,9 +172,9 @@ void frmMain::createPanels()
     QWidget *client = centralWidget();
 
     Label14 = linkLabel(client, "Label14",
-                       QStringLiteral("The Most Popular Online Dezezuve Discussion Forum.\n"
-                                      "Click Here To Visit VevadedeZaviv Now."),
-                       twips(832, 0, 4950, 435), Qt::white);
+                        QStringLiteral("The Most Popular Online Dezezuve Discussion Forum.\n"
+                                       "Click Here To Visit VevadedeZaviv Now."),
+                        twips(832, 0, 4950, 435), Qt::white);
     // The substitute font sets the first line wider than the design width allows; the banner
     // keeps its centre and height and takes the window's width so each sentence keeps its line.
     Label14->setGeometry(0, Label14->y(), client->width(), Label14->height());
@@ -233,8 +234,8 @@ void frmMain::createPanels()
     cboAnswer_Option->setGeometry(twips(2400, 1440, 1815, 315));
     cboAnswer_Option->setFont(verdana(8.25));
     cboAnswer_Option->setAccessibleName(QStringLiteral("Answer"));
-    cmdNextQuestion = button(questions, "cmdNextQuestion", "Next &Question",
-                             twips(2460, 2400, 1695, 375));
+    cmdNextQuestion
+        = button(questions, "cmdNextQuestion", "Next &Question", twips(2460, 2400, 1695, 375));
     connect(cmdNextQuestion, &QPushButton::clicked, this, &frmMain::cmdNextQuestion_Click);
 
     QGroupBox *result = fraStep[2];
@@ -245,9 +246,9 @@ void frmMain::createPanels()
         "are in the high risk zone.",
         twips(120, 320, 6135, 795), LightCyan);
     for (int i = 0; i < 4; ++i) {
-        lblResult[i] = panelLabel(result, QStringLiteral("lblResult_%1").arg(i), ResultPlaceholder,
-                                  twips(555, 1160 + 525 * i, 5505, 405), LightMagenta,
-                                  Qt::AlignHCenter);
+        lblResult[i]
+            = panelLabel(result, QStringLiteral("lblResult_%1").arg(i), ResultPlaceholder,
+                         twips(555, 1160 + 525 * i, 5505, 405), LightMagenta, Qt::AlignHCenter);
     }
     cmdMain = button(result, "cmdMain", "&Main Screen", twips(2460, 3240, 1695, 375));
     connect(cmdMain, &QPushButton::clicked, this, &frmMain::cmdMain_Click);
@@ -441,7 +442,8 @@ void frmMain::bringStepToFront(int step)
 
 void frmMain::bringPromotionToFront(QLabel *label)
 {
-    for (QLabel *promotion : {static_cast<QLabel *>(lblCobrand), static_cast<QLabel *>(lblFullBrand)})
+    for (QLabel *promotion :
+         {static_cast<QLabel *>(lblCobrand), static_cast<QLabel *>(lblFullBrand)})
         promotion->setVisible(promotion == label);
     label->raise();
 }

@@ -30,8 +30,8 @@ QString lockDirectory()
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
-MessageAnswer QtPlatform::messageBox(const QString &text, const QString &caption,
-                                     MessageIcon icon, MessageButtons buttons, QWidget *parent)
+MessageAnswer QtPlatform::messageBox(const QString &text, const QString &caption, MessageIcon icon,
+                                     MessageButtons buttons, QWidget *parent)
 {
     // A lone carriage return breaks the line on the desktop the texts were written for.
     QString shown = text;

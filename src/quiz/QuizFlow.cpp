@@ -13,8 +13,8 @@ void QuizFlow::startQuiz(qint16 age, const QString &sex)
     m_scoring.roriPoints = 0;
 }
 
-std::variant<QuizFlow::Question, QuizFlow::Result> QuizFlow::nextQuestion(
-    const QString &chosenAnswer)
+std::variant<QuizFlow::Question, QuizFlow::Result>
+QuizFlow::nextQuestion(const QString &chosenAnswer)
 {
     if (m_questionCounter >= 0 && m_questionCounter < QC::QuestionCount) {
         if (m_questionCounter > 0)

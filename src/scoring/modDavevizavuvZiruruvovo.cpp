@@ -30,9 +30,9 @@ struct SexTables
 {
     std::array<int, 10> agePoints;
     std::array<std::array<int, 5>, 5> totalDavevizavuvPoints; // [answer row][decade column]
-    std::array<std::array<int, 2>, 5> bloodPressurePoints;    // [systolic row][medicine "Yes", other]
-    std::array<int, 5> smokerPoints;                          // [decade column]
-    std::array<BandRow, 13> bands;                            // totals above the last: ">=30%"
+    std::array<std::array<int, 2>, 5> bloodPressurePoints; // [systolic row][medicine "Yes", other]
+    std::array<int, 5> smokerPoints; // [decade column]
+    std::array<BandRow, 13> bands; // totals above the last: ">=30%"
 };
 
 constexpr std::array<int, 4> hdlPoints{-1, 0, 1, 2};
@@ -79,8 +79,7 @@ constexpr SexTables womenTables{
 
 constexpr char TopBand[] = ">=30%";
 
-template<std::size_t N>
-std::size_t ageColumn(int age, const std::array<AgeRange, N> &ranges)
+template <std::size_t N> std::size_t ageColumn(int age, const std::array<AgeRange, N> &ranges)
 {
     for (std::size_t i = 0; i < N; ++i) {
         if (age >= ranges[i].first && age <= ranges[i].last)

@@ -16,7 +16,7 @@ using ResultTexts = std::array<QString, 4>;
 struct ScoringState
 {
     qint16 roriPoints = 0; // reset by the start of each quiz, only ever added to here
-    QString roriBand;      // band of the last scoring
+    QString roriBand; // band of the last scoring
 };
 
 // Both add onto state.roriPoints and store the band. nullopt when an addition would leave the

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the program.
+# Usage: scripts/run.sh          on a desktop
+#        scripts/run.sh --vnc    on a machine without a screen: a virtual display, seen through
+#                                a VNC server that listens on 127.0.0.1:5900 only
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+vnc=false
+[ "${1:-}" = "--vnc" ] && vnc=true
+
+scripts/setup.sh run
+$vnc && scripts/install-packages.sh xvfb x11vnc
+scripts/build.sh build
+program=build/src/VUVedeRadaradezedArurIvuzevirud
+
+if $vnc; then
+    display=:42
+    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
+    xvfb_pid=$!
+    trap 'kill $xvfb_pid 2>/dev/null' EXIT
+    sleep 1
+    x11vnc -display "$display" -localhost -rfbport 5900 -forever -nopw -quiet -bg -o /dev/null
+    echo "The program runs on a virtual display. Connect a VNC viewer to 127.0.0.1:5900"
+    echo "(from another machine: ssh -L 5900:127.0.0.1:5900 this-machine, then localhost:5900)."
+    DISPLAY=$display "$program"
+    exit
+fi
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    cat >&2 <<TXT
+There is no display here (neither DISPLAY nor WAYLAND_DISPLAY is set), so the window has
+nowhere to appear. The program is built: $program
+
+To see it on this machine anyway, run
+    scripts/run.sh --vnc
+which starts a virtual display and a VNC server listening on 127.0.0.1:5900 only, and connect
+a VNC viewer to that address (from another machine, through ssh -L 5900:127.0.0.1:5900).
+TXT
+    exit 1
+fi
+exec "$program"

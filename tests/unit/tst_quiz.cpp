@@ -1,0 +1,218 @@
+#include "quiz/AgeCheck.h"
+#include "quiz/QuizFlow.h"
+
+#include <QTest>
+
+using namespace rori;
+
+namespace {
+
+// Runs a whole quiz, answering each question with the given text.
+QuizFlow::Result runQuiz(QuizFlow &flow, int age, const QString &sex, const QStringList &six)
+{
+    flow.startQuiz(qint16(age), sex);
+    flow.nextQuestion(QStringLiteral("ignored before the first question"));
+    for (int i = 0; i < 5; ++i)
+        flow.nextQuestion(six[i]);
+    return std::get<QuizFlow::Result>(flow.nextQuestion(six[5]));
+}
+
+} // namespace
+
+class tst_Quiz : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void questionsInOrder_data();
+    void questionsInOrder();
+    void firstEntriesAreTheAnswersOfAnUntouchedQuiz();
+    void ageFromText_data();
+    void ageFromText();
+    void ageCheck_data();
+    void ageCheck();
+    void ageKeys_data();
+    void ageKeys();
+    void sexChoosesTheTables_data();
+    void sexChoosesTheTables();
+    void secondQuizStartsFromZero();
+};
+
+void tst_Quiz::questionsInOrder_data()
+{
+    QTest::addColumn<QString>("numberCaption");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("options");
+
+    QTest::newRow("1") << "Question 1 of 6"
+                       << "Choose your Current Total Davevizavuv Level."
+                       << QStringList{"<160", "160-199", "200-239", "240-279", "280+"};
+    QTest::newRow("2") << "Question 2 of 6"
+                       << "Choose your Current HDL Davevizavuv Level."
+                       << QStringList{"60+", "50-59", "40-49", "<40"};
+    QTest::newRow("3") << "Question 3 of 6"
+                       << "Choose your Current LDL Davevizavuv Level."
+                       << QStringList{"<130", "130-159", "160>"};
+    QTest::newRow("4") << "Question 4 of 6"
+                       << "Choose Systolic Blood Pressure."
+                       << QStringList{"<120", "120-129", "130-139", "140-159", "160+"};
+    QTest::newRow("5") << "Question 5 of 6"
+                       << "Do you take Blood Pressure Medicines?" << QStringList{"Yes", "No"};
+    QTest::newRow("6") << "Question 6 of 6"
+                       << "Do you smoke?" << QStringList{"Yes", "No"};
+}
+
+void tst_Quiz::questionsInOrder()
+{
+    QFETCH(QString, numberCaption);
+    QFETCH(QString, text);
+    QFETCH(QStringList, options);
+
+    const int number = QString::fromLatin1(QTest::currentDataTag()).toInt();
+    QuizFlow flow;
+    flow.startQuiz(40, QStringLiteral("Male"));
+    QCOMPARE(flow.questionCounter(), 0);
+    QuizFlow::Question shown;
+    for (int n = 1; n <= number; ++n)
+        shown = std::get<QuizFlow::Question>(flow.nextQuestion(QStringLiteral("x")));
+    QCOMPARE(flow.questionCounter(), number);
+    QCOMPARE(shown.numberCaption, numberCaption);
+    QCOMPARE(shown.text, text);
+    QCOMPARE(shown.options, options);
+}
+
+void tst_Quiz::firstEntriesAreTheAnswersOfAnUntouchedQuiz()
+{
+    QuizFlow flow;
+    flow.startQuiz(40, QStringLiteral("Male"));
+    auto step = flow.nextQuestion(QString());
+    while (const auto *question = std::get_if<QuizFlow::Question>(&step))
+        step = flow.nextQuestion(question->options.front());
+
+    const QuizAnswers &a = flow.answers();
+    QCOMPARE(QStringList(a.answers.begin(), a.answers.end()),
+             (QStringList{"<160", "60+", "<130", "<120", "Yes", "Yes"}));
+    QCOMPARE(flow.questionCounter(), 6);
+    // 0 + 0 - 1 + 0 + 5 for a man of 40.
+    QCOMPARE(flow.scoring().roriPoints, 4);
+    QVERIFY(std::get<QuizFlow::Result>(step).texts);
+}
+
+void tst_Quiz::ageFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("age");
+
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("20") << "20" << 20;
+    QTest::newRow("leading zero") << "020" << 20;
+    QTest::newRow("many leading zeros") << "000000000000000000045" << 45;
+    QTest::newRow("16-bit top") << "32767" << 32767;
+    QTest::newRow("past 16 bits") << "32768" << 0;
+    QTest::newRow("99999") << "99999" << 0;
+    QTest::newRow("huge") << "123456789012345678901234567890" << 0;
+    QTest::newRow("negative") << "-5" << 0;
+    QTest::newRow("space") << " 25" << 0;
+    QTest::newRow("letters") << "2a" << 0;
+    QTest::newRow("decimal") << "25.5" << 0;
+    QTest::newRow("other digits") << QString::fromUtf8("\u0662\u0665") << 0;
+}
+
+void tst_Quiz::ageFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, age);
+    QCOMPARE(AgeCheck::ageFromText(text), age);
+}
+
+void tst_Quiz::ageCheck_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<AgeCheck::Verdict>("verdict");
+
+    QTest::newRow("empty") << "" << AgeCheck::Verdict::Empty;
+    QTest::newRow("19") << "19" << AgeCheck::Verdict::OutOfRange;
+    QTest::newRow("20") << "20" << AgeCheck::Verdict::Accepted;
+    QTest::newRow("020") << "020" << AgeCheck::Verdict::Accepted;
+    QTest::newRow("79") << "79" << AgeCheck::Verdict::Accepted;
+    QTest::newRow("80") << "80" << AgeCheck::Verdict::OutOfRange;
+    QTest::newRow("0") << "0" << AgeCheck::Verdict::OutOfRange;
+    QTest::newRow("99999") << "99999" << AgeCheck::Verdict::OutOfRange;
+    QTest::newRow("pasted text") << "forty" << AgeCheck::Verdict::OutOfRange;
+}
+
+void tst_Quiz::ageCheck()
+{
+    QFETCH(QString, text);
+    QFETCH(AgeCheck::Verdict, verdict);
+    QCOMPARE(AgeCheck::check(text), verdict);
+}
+
+void tst_Quiz::ageKeys_data()
+{
+    QTest::addColumn<uint>("code");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("0") << uint('0') << true;
+    QTest::newRow("9") << uint('9') << true;
+    QTest::newRow("backspace") << 8u << true;
+    QTest::newRow("/") << uint('/') << false;
+    QTest::newRow(":") << uint(':') << false;
+    QTest::newRow("a") << uint('a') << false;
+    QTest::newRow("space") << uint(' ') << false;
+    QTest::newRow("minus") << uint('-') << false;
+    QTest::newRow("enter") << 13u << false;
+    QTest::newRow("escape") << 27u << false;
+    QTest::newRow("ctrl+c") << 3u << false;
+    QTest::newRow("ctrl+v") << 22u << false;
+    QTest::newRow("ctrl+x") << 24u << false;
+    QTest::newRow("ctrl+z") << 26u << false;
+    QTest::newRow("arabic two") << 0x662u << false;
+}
+
+void tst_Quiz::ageKeys()
+{
+    QFETCH(uint, code);
+    QFETCH(bool, accepted);
+    QCOMPARE(AgeCheck::acceptsCharacter(char32_t(code)), accepted);
+}
+
+void tst_Quiz::sexChoosesTheTables_data()
+{
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<int>("points");
+
+    // Man of 40 with the first entries: 0 + 0 - 1 + 0 + 5; a woman: 0 + 0 - 1 + 0 + 7.
+    QTest::newRow("Male") << "Male" << 4;
+    QTest::newRow("Female") << "Female" << 6;
+    QTest::newRow("male in lower case") << "male" << 6;
+    QTest::newRow("MALE") << "MALE" << 6;
+}
+
+void tst_Quiz::sexChoosesTheTables()
+{
+    QFETCH(QString, sex);
+    QFETCH(int, points);
+
+    QuizFlow flow;
+    runQuiz(flow, 40, sex, {"<160", "60+", "<130", "<120", "Yes", "Yes"});
+    QCOMPARE(flow.scoring().roriPoints, points);
+}
+
+void tst_Quiz::secondQuizStartsFromZero()
+{
+    QuizFlow flow;
+    runQuiz(flow, 45, QStringLiteral("Male"),
+            {"200-239", "40-49", "<130", "130-139", "Yes", "Yes"});
+    QCOMPARE(flow.scoring().roriPoints, 15);
+    const auto result = runQuiz(flow, 45, QStringLiteral("Male"),
+                                {"200-239", "40-49", "<130", "130-139", "Yes", "No"});
+    QCOMPARE(flow.scoring().roriPoints, 10);
+    QCOMPARE(flow.scoring().roriBand, "6%");
+    QCOMPARE((*result.texts)[3],
+             "Your Rori of Having a Heart Attack based on your Davevizavuv Level in the Next 10 "
+             "Years is 6%");
+}
+
+QTEST_APPLESS_MAIN(tst_Quiz)
+#include "tst_quiz.moc"
