@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running (run) or testing (test) need.
 set -euo pipefail
-run_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core)
+run_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
+    fonts-liberation2)
 test_packages=(clang clang-format xvfb xauth xdotool x11-utils openbox)
 case "${1:-test}" in
 run) exec "$(dirname "$0")/install-packages.sh" "${run_packages[@]}" ;;

@@ -175,9 +175,6 @@ void frmMain::createPanels()
                         QStringLiteral("The Most Popular Online Dezezuve Discussion Forum.\n"
                                        "Click Here To Visit VevadedeZaviv Now."),
                         twips(832, 0, 4950, 435), Qt::white);
-    // The substitute font sets the first line wider than the design width allows; the banner
-    // keeps its centre and height and takes the window's width so each sentence keeps its line.
-    Label14->setGeometry(0, Label14->y(), client->width(), Label14->height());
     connect(Label14, &LinkLabel::clicked, this, &frmMain::Label14_Click);
 
     constexpr std::array stepCaptions{"Personal Details", "Questions", "Result"};
@@ -225,7 +222,9 @@ void frmMain::createPanels()
     QGroupBox *questions = fraStep[1];
     lblQuestionNo = panelLabel(questions, QStringLiteral("lblQuestionNo"), "",
                                twips(2715, 600, 1185, 195), LightMagenta, Qt::AlignHCenter);
-    // Same reason as the banner: "Question 1 of 6" needs more than the design width.
+    // "Question 1 of 6" is wider than the design width in the fonts a Linux desktop has; the
+    // label grows evenly on both sides, keeping its centre, rather than breaking the line.
+    lblQuestionNo->setWordWrap(false);
     lblQuestionNo->setGeometry(lblQuestionNo->geometry().adjusted(-40, 0, 40, 0));
     lblQuestion = panelLabel(questions, QStringLiteral("lblQuestion"), "",
                              twips(600, 960, 5415, 435), LightCyan, Qt::AlignHCenter);

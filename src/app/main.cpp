@@ -1,4 +1,4 @@
-#include "app/frmMain.h"
+#include "app/Application.h"
 #include "platform/Appearance.h"
 #include "platform/QtPlatform.h"
 
@@ -7,11 +7,14 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The program ends through its own end-of-program step, not when the main window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(rori::Appearance::applicationIcon());
     rori::Appearance::installFontSubstitutes();
+
     rori::QtPlatform platform;
-    platform.seedRandom();
-    rori::frmMain window(platform);
-    window.show();
-    window.CoBrand_Randomize();
-    return app.exec();
+    rori::Application application(platform);
+    if (!application.StartApplication())
+        return 0;
+    return QApplication::exec();
 }

@@ -9,7 +9,7 @@ namespace rori::Appearance {
 void installFontSubstitutes()
 {
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
 QFont font(const char *family, qreal points, bool bold, bool underline)
@@ -18,6 +18,7 @@ QFont font(const char *family, qreal points, bool bold, bool underline)
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setUnderline(underline);
+    f.setStretch(QFont::SemiCondensed);
     return f;
 }
 
@@ -34,6 +35,14 @@ void setBackground(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/icons/rori-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 void centreOnScreen(QWidget *window)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 
 class QWidget;
@@ -37,6 +38,8 @@ inline QFont verdana(qreal points, bool bold = false, bool underline = false)
 
 void setTextColour(QWidget *widget, const QColor &colour);
 void setBackground(QWidget *widget, const QColor &colour);
+
+QIcon applicationIcon();
 
 // Places a window, already sized, in the middle of its screen.
 void centreOnScreen(QWidget *window);

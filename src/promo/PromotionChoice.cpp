@@ -1,5 +1,6 @@
 #include "PromotionChoice.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rori::PromotionChoice {
@@ -22,6 +23,12 @@ CoBrandLabel coBrandLabelFor(double r)
     if (n >= 7)
         return CoBrandLabel::Unchanged;
     return n % 2 != 0 ? CoBrandLabel::Cobrand : CoBrandLabel::FullBrand;
+}
+
+int promotionMessageIndex(double r)
+{
+    // r < 1 keeps the index below 4; the clamp guards against a generator that breaks that.
+    return std::clamp(static_cast<int>(std::floor(r * 4)), 0, int(PromotionMessages.size()) - 1);
 }
 
 } // namespace rori::PromotionChoice

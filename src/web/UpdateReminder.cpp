@@ -1,0 +1,44 @@
+#include "UpdateReminder.h"
+
+#include "modHelp.h"
+#include "platform/AppIdentity.h"
+#include "platform/Platform.h"
+
+namespace rori::modHelp {
+
+namespace {
+constexpr int QuietDays = 14;
+const QString Section = QStringLiteral("Settings");
+const QString Name = QStringLiteral("Duration");
+} // namespace
+
+void ShowUpdateReminder(Platform &platform)
+{
+    const std::optional<QString> stored = platform.readSetting(Section, Name);
+    if (!stored)
+        return;
+
+    const QDate today = platform.today();
+    const QDate last = QDate::fromString(*stored, Qt::ISODate);
+    // A value that is no date would otherwise silence the reminder for ever: start afresh
+    // from today, as on a first run.
+    if (stored->isEmpty() || !last.isValid()) {
+        platform.writeSetting(Section, Name, today.toString(Qt::ISODate));
+        return;
+    }
+
+    const qint64 days = today.daysTo(last);
+    if (days >= -QuietDays && days <= QuietDays)
+        return;
+
+    const MessageAnswer answer
+        = platform.messageBox(QString::fromLatin1(UpdateReminderMessage),
+                              QString::fromLatin1(ApplicationTitle), MessageIcon::Information,
+                              MessageButtons::YesNo);
+    if (!platform.writeSetting(Section, Name, today.toString(Qt::ISODate)))
+        return;
+    if (answer == MessageAnswer::Yes)
+        OpenVendorPage(platform, PageKey::DownloadWebPage);
+}
+
+} // namespace rori::modHelp
