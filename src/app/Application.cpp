@@ -13,8 +13,7 @@ namespace rori {
 Application::Application(Platform &platform, std::function<void()> quit)
     : m_platform(platform)
     , m_quit(quit ? std::move(quit) : [] { QCoreApplication::exit(0); })
-{
-}
+{ }
 
 Application::~Application()
 {

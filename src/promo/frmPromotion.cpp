@@ -77,8 +77,7 @@ frmPromotion::frmPromotion(Platform &platform, QWidget *parent)
     connect(cmdClose, &QPushButton::clicked, this, &frmPromotion::endProgram);
 
     Frame2 = navyFrame(this, "Frame2", "Refer A Friend", twips(120, 3240, 7065, 1455));
-    Frame6 = navyFrame(this, "Frame6", "Download Dezezuve Softwares",
-                       twips(7320, 120, 3735, 4575));
+    Frame6 = navyFrame(this, "Frame6", "Download Dezezuve Softwares", twips(7320, 120, 3735, 4575));
 
     Label3 = new QLabel(QStringLiteral("If you have enjoyed this software you will surely be "
                                        "interested in our other Dezezuve Softwares. From a single "

@@ -31,10 +31,9 @@ void ShowUpdateReminder(Platform &platform)
     if (days >= -QuietDays && days <= QuietDays)
         return;
 
-    const MessageAnswer answer
-        = platform.messageBox(QString::fromLatin1(UpdateReminderMessage),
-                              QString::fromLatin1(ApplicationTitle), MessageIcon::Information,
-                              MessageButtons::YesNo);
+    const MessageAnswer answer = platform.messageBox(
+        QString::fromLatin1(UpdateReminderMessage), QString::fromLatin1(ApplicationTitle),
+        MessageIcon::Information, MessageButtons::YesNo);
     if (!platform.writeSetting(Section, Name, today.toString(Qt::ISODate)))
         return;
     if (answer == MessageAnswer::Yes)

@@ -29,7 +29,8 @@ struct Fixture
     Fixture()
     {
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (!QTest::qWaitForWindowActive(&window))
+            qFatal("the window never became active");
     }
 
     template <typename T> T *child(const QString &name)

@@ -6,6 +6,7 @@ MessageAnswer FakePlatform::messageBox(const QString &text, const QString &capti
                                        MessageIcon icon, MessageButtons buttons, QWidget *parent)
 {
     messages.append({text, caption, icon, buttons, parent});
+    log.append(QStringLiteral("message ") + text);
     if (onMessage)
         onMessage(messages.back());
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer;
@@ -13,6 +14,7 @@ MessageAnswer FakePlatform::messageBox(const QString &text, const QString &capti
 
 std::optional<QString> FakePlatform::readSetting(const QString &section, const QString &name)
 {
+    log.append(QStringLiteral("read ") + section + u'/' + name);
     if (!settingsReadable)
         return std::nullopt;
     return settings.value(section + u'/' + name);
@@ -20,11 +22,24 @@ std::optional<QString> FakePlatform::readSetting(const QString &section, const Q
 
 bool FakePlatform::writeSetting(const QString &section, const QString &name, const QString &value)
 {
+    log.append(QStringLiteral("write ") + section + u'/' + name + u'=' + value);
     if (!settingsWritable)
         return false;
     ++settingWrites;
     settings.insert(section + u'/' + name, value);
     return true;
+}
+
+void FakePlatform::openAddress(const QUrl &address)
+{
+    addresses.append(address.toString());
+    log.append(QStringLiteral("open ") + addresses.back());
+}
+
+void FakePlatform::seedRandom()
+{
+    ++seedings;
+    log.append(QStringLiteral("seed"));
 }
 
 double FakePlatform::nextRandom()

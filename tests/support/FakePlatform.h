@@ -26,11 +26,11 @@ public:
 
     MessageAnswer messageBox(const QString &text, const QString &caption, MessageIcon icon,
                              MessageButtons buttons, QWidget *parent) override;
-    void openAddress(const QUrl &address) override { addresses.append(address.toString()); }
+    void openAddress(const QUrl &address) override;
     std::optional<QString> readSetting(const QString &section, const QString &name) override;
     bool writeSetting(const QString &section, const QString &name, const QString &value) override;
     bool anotherInstanceRunning() override { return anotherInstance; }
-    void seedRandom() override { ++seedings; }
+    void seedRandom() override;
     double nextRandom() override;
     QDate today() override { return todayDate; }
 
@@ -43,7 +43,9 @@ public:
     std::deque<double> randomValues; // drawn in order; 0 when used up
     QDate todayDate{2026, 12, 12};
 
-    // Record.
+    // Record. The log keeps the order of calls: "message <text>", "open <address>",
+    // "read <key>", "write <key>=<value>", "seed".
+    QStringList log;
     QList<Message> messages;
     QStringList addresses;
     QMap<QString, QString> settings; // "Section/Name" -> value

@@ -1,6 +1,9 @@
 #include "promo/PromotionChoice.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <array>
 
 using namespace rori;
 using PromotionChoice::CoBrandLabel;
@@ -12,6 +15,9 @@ class tst_Promotion : public QObject
 private slots:
     void coBrandLabel_data();
     void coBrandLabel();
+    void messageIndex_data();
+    void messageIndex();
+    void messagesAreEquallyLikely();
 };
 
 void tst_Promotion::coBrandLabel_data()
@@ -38,6 +44,38 @@ void tst_Promotion::coBrandLabel()
     QFETCH(double, r);
     QFETCH(CoBrandLabel, label);
     QCOMPARE(PromotionChoice::coBrandLabelFor(r), label);
+}
+
+void tst_Promotion::messageIndex_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("0") << 0.0 << 0;
+    QTest::newRow("just below a quarter") << 0.2499999 << 0;
+    QTest::newRow("a quarter") << 0.25 << 1;
+    QTest::newRow("a half") << 0.5 << 2;
+    QTest::newRow("three quarters") << 0.75 << 3;
+    QTest::newRow("just below 1") << 0.9999999999 << 3;
+    QTest::newRow("1, out of contract") << 1.0 << 3;
+}
+
+void tst_Promotion::messageIndex()
+{
+    QFETCH(double, r);
+    QFETCH(int, index);
+    QCOMPARE(PromotionChoice::promotionMessageIndex(r), index);
+}
+
+void tst_Promotion::messagesAreEquallyLikely()
+{
+    QRandomGenerator generator(20261212);
+    std::array<int, 4> counts{};
+    const int draws = 40000;
+    for (int i = 0; i < draws; ++i)
+        ++counts[PromotionChoice::promotionMessageIndex(generator.generateDouble())];
+    for (const int count : counts)
+        QVERIFY2(qAbs(count - draws / 4) < draws / 50, qPrintable(QString::number(count)));
 }
 
 QTEST_APPLESS_MAIN(tst_Promotion)
