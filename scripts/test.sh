@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, builds with warnings as errors and runs
-# every test. Exits non-zero on any failure.
+# Installs what is missing, checks the formatting, then builds and runs every test twice: with
+# gcc, and with clang under AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors
+# in both. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,7 +11,10 @@ echo "== formatting"
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run --Werror "${sources[@]}"
 
-echo "== build (gcc)"
-scripts/build.sh build
-echo "== tests"
+echo "== gcc build and tests"
+scripts/build.sh build -DCMAKE_CXX_COMPILER=g++
 ctest --test-dir build --output-on-failure -j2
+
+echo "== clang build with sanitizers, and tests"
+scripts/build.sh build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DRORI_SANITIZE=ON
+ctest --test-dir build-sanitize --output-on-failure -j2
