@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "promo/PromotionChoice.h"
 #include "quiz/AgeCheck.h"
+#include "web/frmAbout.h"
 #include "web/modHelp.h"
 
 #include <QCloseEvent>
@@ -158,7 +159,7 @@ void frmMain::createMenus()
     mnuUpdate = handledAction(mnuHelp, "mnuUpdate", "Check for Software &Update",
                               &frmMain::mnuUpdate_Click);
     mnuHelp->addSeparator();
-    mnuAbout = action(mnuHelp, "mnuAbout", "&About Software");
+    mnuAbout = handledAction(mnuHelp, "mnuAbout", "&About Software", &frmMain::mnuAbout_Click);
 
     mnuDonate = handledAction(nullptr, "mnuDonate", "&Donate", &frmMain::mnuDonate_Click);
     mnuMakeMoney = handledAction(nullptr, "mnuMakeMoney", "Make Money &Online",
@@ -338,6 +339,12 @@ void frmMain::mnuVisit_Click()
 void frmMain::mnuUpdate_Click()
 {
     modHelp::OpenVendorPage(m_platform, PageKey::DownloadWebPage);
+}
+
+void frmMain::mnuAbout_Click()
+{
+    frmAbout about(m_platform, this);
+    about.exec();
 }
 
 void frmMain::mnuDonate_Click()

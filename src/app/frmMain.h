@@ -47,6 +47,7 @@ private:
     void mnuOnline_Click();
     void mnuVisit_Click();
     void mnuUpdate_Click();
+    void mnuAbout_Click();
     void mnuDonate_Click();
     void mnuMakeMoney_Click();
     void Label14_Click();

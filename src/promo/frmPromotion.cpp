@@ -8,8 +8,12 @@
 #include "web/modHelp.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace rori {
@@ -108,12 +112,51 @@ frmPromotion::frmPromotion(Platform &platform, QWidget *parent)
     lblGoToHome->adjustSize();
     connect(lblGoToHome, &LinkLabel::clicked, this, &frmPromotion::lblGoToHome_Click);
 
-    setTabOrder(cmdClose, Check1);
-    setTabOrder(Check1, lblGoToHome);
+    createReferralForm();
+
+    QWidget *const order[]{cmdClose,       Check1,        txtName,    cmdSubmit,  txtEmail,
+                           txtFriendEmail, txtFriendName, txtMessage, lblGoToHome};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     Form_Load();
     centreOnScreen(this);
     cmdClose->setFocus();
+}
+
+void frmPromotion::createReferralForm()
+{
+    using namespace modTellAFriend;
+    auto field = [this](const char *name, const char *placeholder, const QRect &geometry) {
+        auto *box = new QLineEdit(QString::fromLatin1(placeholder), Frame2);
+        box->setObjectName(QLatin1StringView(name));
+        box->setGeometry(geometry);
+        box->setFont(verdana(8.25)); // not the frame's caption font
+        box->setAccessibleName(QString::fromLatin1(placeholder));
+        box->installEventFilter(this);
+        return box;
+    };
+    txtName = field("txtName", NamePlaceholder, twips(85, 360, 3375, 285));
+    txtEmail = field("txtEmail", EmailPlaceholder, twips(3600, 360, 3375, 285));
+    txtFriendName = field("txtFriendName", FriendNamePlaceholder, twips(85, 720, 3375, 285));
+    txtFriendEmail = field("txtFriendEmail", FriendEmailPlaceholder, twips(3600, 720, 3375, 285));
+
+    // Deliberately below the frame's visible area: unseen, but reachable with Tab.
+    txtMessage = new QPlainTextEdit(Frame2);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setGeometry(twips(4800, 3600, 1815, 495));
+    txtMessage->setFont(verdana(8.25));
+    txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMessage->setTabChangesFocus(true);
+    txtMessage->setAccessibleName(QString::fromLatin1(MessagePlaceholder));
+    txtMessage->installEventFilter(this);
+    setFieldText(txtMessage, QString::fromLatin1(MessagePlaceholder) + QLatin1StringView("\r\n"));
+
+    cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
+    cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
+    cmdSubmit->setGeometry(twips(1920, 1080, 3375, 285));
+    cmdSubmit->setFont(verdana(8.25, true));
+    connect(cmdSubmit, &QPushButton::clicked, this, &frmPromotion::cmdSubmit_Click);
 }
 
 void frmPromotion::Form_Load()
@@ -136,6 +179,94 @@ void frmPromotion::closeEvent(QCloseEvent *event)
 {
     event->accept();
     emit endProgram();
+}
+
+bool frmPromotion::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *field = qobject_cast<QWidget *>(watched);
+    const char *placeholder = field ? placeholderOf(field) : nullptr;
+    if (!placeholder)
+        return QWidget::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // Switching to another program or opening a context menu is no move between fields.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
+        const QString trimmed = modTellAFriend::Trim(fieldText(field));
+        if (event->type() == QEvent::FocusIn && trimmed == QLatin1StringView(placeholder))
+            setFieldText(field, QString());
+        else if (event->type() == QEvent::FocusOut && trimmed.isEmpty())
+            setFieldText(field, QString::fromLatin1(placeholder));
+        break;
+    }
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool emailField = field == txtEmail || field == txtFriendEmail;
+        if (emailField && !key->text().isEmpty()
+            && modTellAFriend::refusesKey(key->text().front().unicode())) {
+            m_platform.messageBox(QString::fromLatin1(modTellAFriend::SpaceInEmailMessage),
+                                  QString::fromLatin1(ApplicationTitle), MessageIcon::Critical,
+                                  MessageButtons::Ok, this);
+            field->setFocus();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+const char *frmPromotion::placeholderOf(QWidget *field) const
+{
+    using namespace modTellAFriend;
+    if (field == txtName)
+        return NamePlaceholder;
+    if (field == txtEmail)
+        return EmailPlaceholder;
+    if (field == txtMessage)
+        return MessagePlaceholder;
+    if (field == txtFriendName)
+        return FriendNamePlaceholder;
+    if (field == txtFriendEmail)
+        return FriendEmailPlaceholder;
+    return nullptr;
+}
+
+QString frmPromotion::fieldText(QWidget *field) const
+{
+    if (field == txtMessage) {
+        // Line breaks in the message are carriage return and line feed.
+        return txtMessage->toPlainText().replace(u'\n', QLatin1StringView("\r\n"));
+    }
+    return static_cast<QLineEdit *>(field)->text();
+}
+
+void frmPromotion::setFieldText(QWidget *field, const QString &text)
+{
+    if (field == txtMessage)
+        txtMessage->setPlainText(text);
+    else
+        static_cast<QLineEdit *>(field)->setText(text);
+}
+
+void frmPromotion::cmdSubmit_Click()
+{
+    const modTellAFriend::Fields fields{fieldText(txtName), fieldText(txtEmail),
+                                        fieldText(txtMessage), fieldText(txtFriendName),
+                                        fieldText(txtFriendEmail)};
+    const modTellAFriend::Outcome outcome = modTellAFriend::Submit(fields, m_referral);
+    if (outcome.message) {
+        m_platform.messageBox(QString::fromLatin1(outcome.message),
+                              QString::fromLatin1(ApplicationTitle), MessageIcon::Critical,
+                              MessageButtons::Ok, this);
+        return;
+    }
+    modTellAFriend::OpenReferralAddress(m_platform, outcome.address);
 }
 
 void frmPromotion::Check1_Click()

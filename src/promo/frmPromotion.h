@@ -1,9 +1,13 @@
 #pragma once
 
+#include "modTellAFriend.h"
+
 #include <QWidget>
 
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace rori {
@@ -26,9 +30,15 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createReferralForm();
     void Form_Load();
+    void cmdSubmit_Click();
+    QString fieldText(QWidget *field) const;
+    void setFieldText(QWidget *field, const QString &text);
+    const char *placeholderOf(QWidget *field) const;
     void Check1_Click();
     void lblGoToHome_Click();
 
@@ -43,6 +53,14 @@ private:
     QGroupBox *Frame6 = nullptr;
     QLabel *Label3 = nullptr;
     LinkLabel *lblGoToHome = nullptr;
+
+    QLineEdit *txtName = nullptr;
+    QLineEdit *txtEmail = nullptr;
+    QPlainTextEdit *txtMessage = nullptr;
+    QLineEdit *txtFriendName = nullptr;
+    QLineEdit *txtFriendEmail = nullptr;
+    QPushButton *cmdSubmit = nullptr;
+    modTellAFriend::ReferralValues m_referral;
 };
 
 } // namespace rori

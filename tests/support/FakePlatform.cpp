@@ -32,7 +32,7 @@ bool FakePlatform::writeSetting(const QString &section, const QString &name, con
 
 void FakePlatform::openAddress(const QUrl &address)
 {
-    addresses.append(address.toString());
+    addresses.append(address.toString(QUrl::FullyEncoded));
     log.append(QStringLiteral("open ") + addresses.back());
 }
 
