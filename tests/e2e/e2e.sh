@@ -236,6 +236,37 @@ garbage_date_heals() {
     [ "$(stored)" = "$(date +%F)" ] || { echo "  stored: $(stored)" >&2; return 1; }
 }
 
+referral_reaches_the_browser() {
+    fresh_home referral
+    start
+    local main promotion
+    main=$(wait_for "$MainTitle") || return 1
+    press "$main" alt+F4
+    sleep 1
+    promotion=$(wait_for "$MainTitle") || return 1
+    [ "$(width "$promotion")" = 741 ] || return 1
+    xdotool windowactivate --sync "$promotion" >/dev/null 2>&1
+    sleep 0.3
+    # Focus starts on Exit; Tab runs through the check button, the name, the submit button,
+    # the e-mail, the friend's e-mail and the friend's name.
+    xdotool key Tab Tab
+    xdotool type --delay 20 'Ann Lee'
+    xdotool key Tab Tab
+    xdotool type --delay 20 'ann@example.org'
+    xdotool key Tab
+    xdotool type --delay 20 'bob@example.org'
+    xdotool key Tab
+    xdotool type --delay 20 'Bob & Co'
+    xdotool key alt+n
+    local expected='http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=zeze-refer-a-friend&taf1=Ann%20Lee&taf2=ann%40example.org&taf3=Your%20Message%0D%0A&taf4=Bob%20%26%20Co&taf5=bob%40example.org&taf6=http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/'
+    for _ in $(seq 50); do
+        grep -qxF "$expected" "$work/browser.log" && return 0
+        sleep 0.1
+    done
+    echo "  browser got: $(cat "$work/browser.log")" >&2
+    return 1
+}
+
 run_case "first start, a second copy refused, exit through the promotion window" first_start_second_copy_and_exit
 run_case "the promotion window's close box ends the program" promotion_close_box_ends_the_program
 run_case "a killed copy does not block the next start" killed_copy_does_not_block
@@ -243,6 +274,7 @@ run_case "two simultaneous starts leave one copy" simultaneous_starts_leave_one
 run_case "a reminder 15 days on; Yes opens the download page before the window" reminder_yes_opens_the_download_page_first
 run_case "no reminder within 14 days" quiet_reminder_within_fourteen_days
 run_case "an unreadable stored date is replaced by today" garbage_date_heals
+run_case "a filled referral form reaches the browser" referral_reaches_the_browser
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -4,6 +4,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -53,6 +55,13 @@ private slots:
     void check1OpensTheHomePageOncePerPress();
     void goToHomeLink();
     void exitAndCloseBoxEndTheProgram();
+    void formStartsWithPlaceholders();
+    void placeholdersOnFocus_data();
+    void placeholdersOnFocus();
+    void spaceRefusedInEmailFields_data();
+    void spaceRefusedInEmailFields();
+    void refusedSubmitShowsItsMessageAboveTheWindow();
+    void submitOpensTheReferralAddressEachTime();
 };
 
 void tst_frmPromotion::message_data()
@@ -169,6 +178,157 @@ void tst_frmPromotion::exitAndCloseBoxEndTheProgram()
         QVERIFY(f.window->close());
         QCOMPARE(ending.size(), 1);
     }
+}
+
+void tst_frmPromotion::formStartsWithPlaceholders()
+{
+    Fixture f;
+    QCOMPARE(f.child<QLineEdit>("txtName")->text(), "Your Name");
+    QCOMPARE(f.child<QLineEdit>("txtEmail")->text(), "Your Email Address");
+    QCOMPARE(f.child<QLineEdit>("txtFriendName")->text(), "Friend's Name");
+    QCOMPARE(f.child<QLineEdit>("txtFriendEmail")->text(), "Friend's Email Address");
+    QCOMPARE(f.child<QPlainTextEdit>("txtMessage")->toPlainText(), "Your Message\n");
+    QCOMPARE(f.child<QPushButton>("cmdSubmit")->text(), "Refer A Friend &Now");
+    for (const char *name : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"}) {
+        auto *field = f.child<QLineEdit>(name);
+        QCOMPARE(field->accessibleName(), field->text());
+    }
+    QCOMPARE(f.child<QPlainTextEdit>("txtMessage")->accessibleName(), "Your Message");
+
+    // The message field lies below the frame's visible area, yet Tab reaches it last.
+    QVERIFY(f.child<QPlainTextEdit>("txtMessage")->y() > f.child<QGroupBox>("Frame2")->height());
+    QStringList order;
+    QWidget *w = f.child<QPushButton>("cmdClose");
+    w->setFocus();
+    for (int i = 0; i < 8; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, (QStringList{"cmdClose", "Check1", "txtName", "cmdSubmit", "txtEmail",
+                                 "txtFriendEmail", "txtFriendName", "txtMessage"}));
+}
+
+void tst_frmPromotion::placeholdersOnFocus_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("placeholder");
+
+    QTest::newRow("name") << "txtName"
+                          << "Your Name";
+    QTest::newRow("e-mail") << "txtEmail"
+                            << "Your Email Address";
+    QTest::newRow("friend's name") << "txtFriendName"
+                                   << "Friend's Name";
+    QTest::newRow("friend's e-mail") << "txtFriendEmail"
+                                     << "Friend's Email Address";
+}
+
+void tst_frmPromotion::placeholdersOnFocus()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, placeholder);
+
+    Fixture f;
+    auto *field = f.window->findChild<QLineEdit *>(name);
+    auto *other = f.child<QPushButton>("cmdClose");
+
+    field->setFocus(Qt::TabFocusReason);
+    QCOMPARE(field->text(), "");
+    other->setFocus(Qt::TabFocusReason);
+    QCOMPARE(field->text(), placeholder);
+
+    // Only spaces count as empty; typed text is never touched.
+    field->setFocus(Qt::TabFocusReason);
+    field->setText("   ");
+    other->setFocus(Qt::TabFocusReason);
+    QCOMPARE(field->text(), placeholder);
+    field->setFocus(Qt::TabFocusReason);
+    field->setText(placeholder.toUpper());
+    other->setFocus(Qt::TabFocusReason);
+    field->setFocus(Qt::TabFocusReason);
+    QCOMPARE(field->text(), placeholder.toUpper());
+    field->setText(" " + placeholder + " ");
+    other->setFocus(Qt::TabFocusReason);
+    field->setFocus(Qt::TabFocusReason);
+    QCOMPARE(field->text(), "");
+
+    // The untouched message keeps its line break, so focus does not clear it.
+    auto *message = f.child<QPlainTextEdit>("txtMessage");
+    message->setFocus(Qt::TabFocusReason);
+    QCOMPARE(message->toPlainText(), "Your Message\n");
+    message->clear();
+    other->setFocus(Qt::TabFocusReason);
+    QCOMPARE(message->toPlainText(), "Your Message");
+}
+
+void tst_frmPromotion::spaceRefusedInEmailFields_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("own") << "txtEmail";
+    QTest::newRow("friend's") << "txtFriendEmail";
+}
+
+void tst_frmPromotion::spaceRefusedInEmailFields()
+{
+    QFETCH(QString, name);
+
+    Fixture f;
+    auto *field = f.window->findChild<QLineEdit *>(name);
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, "a b");
+    QCOMPARE(field->text(), "ab");
+    QCOMPARE(f.platform.messages.size(), 1);
+    QCOMPARE(f.platform.messages[0].text, "Email Address Cannot Contain Space");
+    QCOMPARE(f.platform.messages[0].caption, "DU Vazavazuder Aror Erovidudad");
+    QCOMPARE(f.platform.messages[0].icon, MessageIcon::Critical);
+    QCOMPARE(f.platform.messages[0].parent, f.window.get());
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    // Names take spaces.
+    auto *nameField = f.child<QLineEdit>("txtName");
+    nameField->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(nameField, "A B");
+    QCOMPARE(nameField->text(), "A B");
+    QCOMPARE(f.platform.messages.size(), 1);
+}
+
+void tst_frmPromotion::refusedSubmitShowsItsMessageAboveTheWindow()
+{
+    Fixture f;
+    QTest::mouseClick(f.child<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    QCOMPARE(f.platform.messages.size(), 1);
+    QCOMPARE(f.platform.messages[0].text, "Please Enter Proper Email Address");
+    QCOMPARE(f.platform.messages[0].icon, MessageIcon::Critical);
+    QCOMPARE(f.platform.messages[0].buttons, MessageButtons::Ok);
+    QCOMPARE(f.platform.messages[0].parent, f.window.get());
+    QVERIFY(f.platform.addresses.isEmpty());
+    QCOMPARE(f.child<QLineEdit>("txtName")->text(), "Your Name");
+}
+
+void tst_frmPromotion::submitOpensTheReferralAddressEachTime()
+{
+    Fixture f;
+    auto type = [&](const char *name, const QString &text) {
+        auto *field = f.child<QLineEdit>(name);
+        field->setFocus(Qt::TabFocusReason);
+        field->insert(text); // as typed, letters that a key click cannot make included
+    };
+    type("txtName", QStringLiteral("Ann Lee"));
+    type("txtEmail", QStringLiteral("ann@example.org"));
+    type("txtFriendName", QString::fromUtf8("Zo\u00eb & Co"));
+    type("txtFriendEmail", QStringLiteral("zoe@example.org"));
+    QTest::mouseClick(f.child<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    QTest::keyClick(f.window->windowHandle(), Qt::Key_N, Qt::AltModifier);
+
+    const QString address
+        = "http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=zeze-"
+          "refer-a-friend&taf1=Ann%20Lee&taf2=ann%40example.org&taf3=Your%20Message%0D%0A"
+          "&taf4=Zo%C3%AB%20%26%20Co&taf5=zoe%40example.org"
+          "&taf6=http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/";
+    QTRY_COMPARE(f.platform.addresses, QStringList(2, address));
+    QVERIFY(f.platform.messages.isEmpty());
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.child<QLineEdit>("txtName")->text(), "Ann Lee");
 }
 
 QTEST_MAIN(tst_frmPromotion)
