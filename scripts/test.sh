@@ -18,3 +18,8 @@ ctest --test-dir build --output-on-failure -j2
 echo "== clang build with sanitizers, and tests"
 scripts/build.sh build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DRORI_SANITIZE=ON
 ctest --test-dir build-sanitize --output-on-failure -j2
+
+echo "== fuzzing (clang, libFuzzer, ${RORI_FUZZ_SECONDS:-20} s per target)"
+scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DRORI_FUZZ=ON \
+    -DRORI_FUZZ_SECONDS="${RORI_FUZZ_SECONDS:-20}"
+ctest --test-dir build-fuzz --output-on-failure -j2
