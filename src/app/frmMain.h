@@ -29,6 +29,8 @@ public:
     // Brings one of the two promotion labels to the front, chosen by one random draw.
     void CoBrand_Randomize();
 
+    const QuizFlow &quiz() const { return m_quiz; }
+
 signals:
     // The window is closing; it cannot be kept open.
     void unloading();
