@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -17,6 +18,13 @@ namespace {
 QString applicationKey()
 {
     return QCoreApplication::applicationName();
+}
+
+bool isUnparsable(const QString &path)
+{
+    const QSettings settings(path, QSettings::IniFormat);
+    settings.allKeys();
+    return settings.status() == QSettings::FormatError;
 }
 
 QString lockDirectory()
@@ -71,14 +79,26 @@ QString QtPlatform::settingsPath() const
 std::optional<QString> QtPlatform::readSetting(const QString &section, const QString &name)
 {
     const QSettings settings(settingsPath(), QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return std::nullopt;
-    return settings.value(section + u'/' + name).toString();
+    // The file is parsed on first access, so the status means something only after it.
+    const QString value = settings.value(section + u'/' + name).toString();
+    switch (settings.status()) {
+    case QSettings::NoError:
+        return value;
+    case QSettings::FormatError:
+        // Nothing in a file that cannot be parsed is of use; the next write replaces it.
+        return QString();
+    case QSettings::AccessError:
+        break;
+    }
+    return std::nullopt;
 }
 
 bool QtPlatform::writeSetting(const QString &section, const QString &name, const QString &value)
 {
-    QSettings settings(settingsPath(), QSettings::IniFormat);
+    const QString path = settingsPath();
+    if (isUnparsable(path))
+        QFile::remove(path); // QSettings would keep refusing to write over it
+    QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         return false;
     settings.setValue(section + u'/' + name, value);

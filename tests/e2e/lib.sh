@@ -1,0 +1,137 @@
+# Shared by the end-to-end scripts: a virtual X display with a window manager, a private home
+# for each case, a stand-in browser that writes down every address it is handed, and helpers.
+# Source it with the program's path as $1.
+set -u
+program=$(realpath "$1")
+work=$(mktemp -d)
+passed=0
+failed=0
+pids=()
+
+cleanup() {
+    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null; done
+    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+sleep 1
+
+mkdir "$work/bin"
+cat >"$work/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$1" >>"$work/browser.log"
+SCRIPT
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH" BROWSER="$work/bin/xdg-open"
+unset WAYLAND_DISPLAY
+export LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
+
+MainTitle='^DU Vazavazuder Aror Erovidudad v1\.25$'
+BoxTitle='^DU Vazavazuder Aror Erovidudad$'
+Download='http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=download-web-page'
+
+fresh_home() {
+    export HOME="$work/home-$1"
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_RUNTIME_DIR="$HOME/run"
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    settings="$XDG_CONFIG_HOME/VUVedeRadaradezedArurIvuzevirud.ini"
+    : >"$work/browser.log"
+}
+
+start() {
+    "$program" >>"$work/program.log" 2>&1 &
+    last_pid=$!
+    pids+=("$last_pid")
+}
+
+windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+count() { windows "$1" | wc -l; }
+width() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
+
+# Waits until exactly n visible windows match (default 1); prints their ids.
+wait_for() {
+    local n=${2:-1}
+    for _ in $(seq 100); do
+        [ "$(count "$1")" -eq "$n" ] && { windows "$1"; return 0; }
+        sleep 0.1
+    done
+    echo "  no $n window(s) named $1" >&2
+    return 1
+}
+
+# Waits for a process to end and checks its exit status.
+ended_with() {
+    local pid=$1 status=$2
+    for _ in $(seq 100); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            local got=$?
+            [ "$got" -eq "$status" ] || echo "  exit status $got, expected $status" >&2
+            [ "$got" -eq "$status" ]
+            return
+        fi
+        sleep 0.1
+    done
+    echo "  process $pid still runs" >&2
+    return 1
+}
+
+press() {
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1
+    sleep 0.2
+    xdotool key --clearmodifiers "$2"
+}
+
+stored() { sed -n 's/^Duration=//p' "$settings" 2>/dev/null; }
+
+store() {
+    mkdir -p "$(dirname "$settings")"
+    printf '[Settings]\nDuration=%s\n' "$1" >"$settings"
+}
+
+run_case() {
+    local name=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+        echo "PASS: $name"
+    else
+        failed=$((failed + 1))
+        echo "FAIL: $name"
+    fi
+    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null; done
+    ((${#pids[@]})) && wait "${pids[@]}" 2>/dev/null
+    pids=()
+}
+
+# Closes the main window, then the promotion window, and checks the exit status is 0: a
+# sanitizer report would change it.
+exit_normally() {
+    local pid=$1 main=$2 promotion
+    press "$main" alt+F4
+    for _ in $(seq 50); do
+        promotion=$(windows "$MainTitle")
+        [ -n "$promotion" ] && [ "$(width "$promotion")" = 741 ] && break
+        sleep 0.1
+    done
+    [ "$(width "$promotion")" = 741 ] || { echo "  no promotion window" >&2; return 1; }
+    press "$promotion" alt+x
+    ended_with "$pid" 0
+}
+
+finish() {
+    echo "$passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+}
