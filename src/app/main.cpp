@@ -9,6 +9,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The program ends through its own end-of-program step, not when the main window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.dezezuve.Vazavazuder"));
     QApplication::setWindowIcon(rori::Appearance::applicationIcon());
     rori::Appearance::installFontSubstitutes();
 
