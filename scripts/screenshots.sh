@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots: the three panels of the main window, the about window and the
+# exit promotion window, on a virtual display, into docs/screenshots/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh test
+scripts/install-packages.sh imagemagick
+scripts/build.sh build >/dev/null
+
+out=docs/screenshots
+mkdir -p "$out"
+work=$(mktemp -d)
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+exec 3>&-
+trap 'kill $program $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")" LANG=C.UTF-8 HOME="$work" XDG_CONFIG_HOME="$work/config"
+export XDG_RUNTIME_DIR="$work/run" BROWSER=/bin/true
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+build/src/VUVedeRadaradezedArurIvuzevirud &
+program=$!
+
+window_of_width() {
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --name '^DU Vazavazuder Aror Erovidudad v1\.25$' 2>/dev/null); do
+            if xdotool getwindowgeometry "$id" | grep -q "Geometry: $1x"; then
+                echo "$id"
+                return
+            fi
+        done
+        sleep 0.1
+    done
+    echo "no window $1 pixels wide" >&2
+    return 1
+}
+keys() {
+    xdotool windowfocus --sync "$1"
+    shift
+    xdotool key --delay 150 "$@"
+    sleep 0.5
+}
+shoot() { import -window "$1" "$out/$2.png"; }
+
+main=$(window_of_width 440)
+sleep 0.5
+shoot "$main" main-details
+xdotool windowfocus --sync "$main" && xdotool type --delay 50 45
+keys "$main" alt+q
+shoot "$main" main-questions
+keys "$main" alt+q alt+q alt+q alt+q alt+q alt+q
+shoot "$main" main-result
+keys "$main" alt+h a
+about=$(window_of_width 469)
+sleep 0.3
+shoot "$about" about
+keys "$about" Escape
+keys "$main" alt+f x
+promotion=$(window_of_width 741)
+sleep 0.5
+shoot "$promotion" promotion
+echo "Screenshots in $out"
