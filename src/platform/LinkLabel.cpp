@@ -10,17 +10,9 @@ namespace rori {
 LinkLabel::LinkLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
+    setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setTextFormat(Qt::PlainText);
-}
-
-void LinkLabel::enterEvent(QEnterEvent *event)
-{
-    // Set on first use: loading the cursor theme costs the start of the program ten
-    // milliseconds.
-    if (!testAttribute(Qt::WA_SetCursor))
-        setCursor(Qt::PointingHandCursor);
-    QLabel::enterEvent(event);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
