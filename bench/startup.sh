@@ -11,13 +11,10 @@ scripts/setup.sh test
 scripts/build.sh "$build" >/dev/null
 
 work=$(mktemp -d)
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
+source scripts/xvfb.sh
+start_xvfb "$work"
+trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
+export LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
 # The ordinary start: a stored date that keeps the reminder quiet, no other copy running.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"

@@ -10,13 +10,11 @@ scripts/build.sh build >/dev/null
 out=docs/screenshots
 mkdir -p "$out"
 work=$(mktemp -d)
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-trap 'kill $program $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" LANG=C.UTF-8 HOME="$work" XDG_CONFIG_HOME="$work/config"
+source scripts/xvfb.sh
+program=
+start_xvfb "$work"
+trap 'kill $program $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
+export LANG=C.UTF-8 HOME="$work" XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/run" BROWSER=/bin/true
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 

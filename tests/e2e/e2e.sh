@@ -21,13 +21,7 @@ first_start_second_copy_and_exit() {
     # Closing the main window brings the topmost promotion window.
     press "$main" alt+F4
     local promotion
-    for _ in $(seq 50); do
-        promotion=$(windows "$MainTitle")
-        [ -n "$promotion" ] && [ "$(width "$promotion")" = 741 ] && break
-        sleep 0.1
-    done
-    [ "$(width "$promotion")" = 741 ] || { echo "  no promotion window" >&2; return 1; }
-    [ "$(count "$MainTitle")" -eq 1 ] || return 1
+    promotion=$(wait_for_promotion) || return 1
     xprop -id "$promotion" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
         { echo "  promotion window not above: $(xprop -id "$promotion" _NET_WM_STATE)" >&2; return 1; }
     kill -0 "$first" || return 1
@@ -50,9 +44,7 @@ promotion_close_box_ends_the_program() {
     main=$(wait_for "$MainTitle") || return 1
     press "$main" alt+f
     xdotool key x
-    sleep 1
-    promotion=$(wait_for "$MainTitle") || return 1
-    [ "$(width "$promotion")" = 741 ] || return 1
+    promotion=$(wait_for_promotion) || return 1
     press "$promotion" alt+F4
     ended_with "$pid" 0
 }
@@ -128,9 +120,7 @@ referral_reaches_the_browser() {
     local main promotion
     main=$(wait_for "$MainTitle") || return 1
     press "$main" alt+F4
-    sleep 1
-    promotion=$(wait_for "$MainTitle") || return 1
-    [ "$(width "$promotion")" = 741 ] || return 1
+    promotion=$(wait_for_promotion) || return 1
     xdotool windowactivate --sync "$promotion" >/dev/null 2>&1
     sleep 0.3
     # Focus starts on Exit; Tab runs through the check button, the name, the submit button,

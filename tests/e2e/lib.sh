@@ -17,12 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+start_xvfb "$work"
 openbox >/dev/null 2>&1 &
 wm_pid=$!
 sleep 1
@@ -116,17 +112,26 @@ run_case() {
     pids=()
 }
 
+# Waits until the promotion window (same title as the main window, 741 pixels wide) is the
+# only window of that title; prints its id.
+wait_for_promotion() {
+    local id
+    for _ in $(seq 50); do
+        id=$(windows "$MainTitle")
+        [ -n "$id" ] && [ "$(echo "$id" | wc -l)" -eq 1 ] && [ "$(width "$id")" = 741 ] &&
+            { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "  no promotion window" >&2
+    return 1
+}
+
 # Closes the main window, then the promotion window, and checks the exit status is 0: a
 # sanitizer report would change it.
 exit_normally() {
     local pid=$1 main=$2 promotion
     press "$main" alt+F4
-    for _ in $(seq 50); do
-        promotion=$(windows "$MainTitle")
-        [ -n "$promotion" ] && [ "$(width "$promotion")" = 741 ] && break
-        sleep 0.1
-    done
-    [ "$(width "$promotion")" = 741 ] || { echo "  no promotion window" >&2; return 1; }
+    promotion=$(wait_for_promotion) || return 1
     press "$promotion" alt+x
     ended_with "$pid" 0
 }
