@@ -43,6 +43,17 @@ QStringList with(int slot, const QString &answer, QStringList six = neutral())
     return six;
 }
 
+// The points one answer adds at each of the edge ages, against the neutral answers.
+void compareAtEdgeAges(bool male, int slot, const QString &answer, const QList<int> &byEdgeAge)
+{
+    for (int i = 0; i < EdgeAges.size(); ++i) {
+        const int age = EdgeAges[i];
+        const int points = total(male, age, with(slot, answer)) - total(male, age, neutral());
+        QVERIFY2(points == byEdgeAge[i],
+                 qPrintable(QStringLiteral("age %1 gave %2").arg(age).arg(points)));
+    }
+}
+
 } // namespace
 
 class tst_Scoring : public QObject
@@ -171,12 +182,7 @@ void tst_Scoring::totalDavevizavuvPoints()
     QFETCH(QString, answer);
     QFETCH(QList<int>, byEdgeAge);
 
-    for (int i = 0; i < EdgeAges.size(); ++i) {
-        const int age = EdgeAges[i];
-        const int points = total(male, age, with(0, answer)) - total(male, age, neutral());
-        QVERIFY2(points == byEdgeAge[i],
-                 qPrintable(QStringLiteral("age %1 gave %2").arg(age).arg(points)));
-    }
+    compareAtEdgeAges(male, 0, answer, byEdgeAge);
 }
 
 void tst_Scoring::smokingPoints_data()
@@ -197,12 +203,7 @@ void tst_Scoring::smokingPoints()
     QFETCH(QString, answer);
     QFETCH(QList<int>, byEdgeAge);
 
-    for (int i = 0; i < EdgeAges.size(); ++i) {
-        const int age = EdgeAges[i];
-        const int points = total(male, age, with(5, answer)) - total(male, age, neutral());
-        QVERIFY2(points == byEdgeAge[i],
-                 qPrintable(QStringLiteral("age %1 gave %2").arg(age).arg(points)));
-    }
+    compareAtEdgeAges(male, 5, answer, byEdgeAge);
 }
 
 void tst_Scoring::hdlPoints_data()
