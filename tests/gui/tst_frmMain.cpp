@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 #include "QuestionRows.h"
+#include "WindowHelpers.h"
 #include "app/frmMain.h"
 #include "platform/Appearance.h"
 
@@ -27,20 +28,9 @@ struct Fixture
     FakePlatform platform;
     frmMain window{platform};
 
-    Fixture()
-    {
-        window.show();
-        if (!QTest::qWaitForWindowActive(&window))
-            qFatal("the window never became active");
-    }
+    Fixture() { test::showActive(&window); }
 
-    template <typename T> T *child(const QString &name)
-    {
-        T *found = window.findChild<T *>(name);
-        if (!found)
-            qFatal("no child %s", qPrintable(name));
-        return found;
-    }
+    template <typename T> T *child(const QString &name) { return test::child<T>(&window, name); }
     QLineEdit *txtAge() { return child<QLineEdit>("txtAge"); }
     QComboBox *cboSex() { return child<QComboBox>("cboSex"); }
     QComboBox *answerList() { return child<QComboBox>("cboAnswer_Option"); }

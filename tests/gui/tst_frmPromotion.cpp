@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "WindowHelpers.h"
 #include "platform/Appearance.h"
 #include "promo/frmPromotion.h"
 
@@ -27,16 +28,11 @@ struct Fixture
     {
         platform.randomValues = {r};
         window = std::make_unique<frmPromotion>(platform);
-        window->show();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qFatal("the window never became active");
+        test::showActive(window.get());
     }
     template <typename T> T *child(const char *name)
     {
-        T *found = window->findChild<T *>(QLatin1StringView(name));
-        if (!found)
-            qFatal("no child %s", name);
-        return found;
+        return test::child<T>(window.get(), QLatin1StringView(name));
     }
 };
 
