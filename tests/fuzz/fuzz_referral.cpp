@@ -1,6 +1,6 @@
 // The five referral fields, separated by NUL bytes. Every refusal is one of the form's messages,
 // and every address carries each value back exactly as its trimmed text.
-#include "promo/modTellAFriend.h"
+#include "referral/Referral.h"
 
 #include <QByteArrayList>
 
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-using namespace rori::modTellAFriend;
+using namespace rori::Referral;
 
 namespace {
 
@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     auto part = [&](int i) { return QString::fromUtf8(parts.value(i)); };
     const Fields fields{part(0), part(1), part(2), part(3), part(4)};
 
-    ReferralValues values;
-    const Outcome outcome = Submit(fields, values);
+    Values values;
+    const Outcome outcome = submit(fields, values);
     if (outcome.message) {
         static const char *const known[] = {"Please Enter Distinct Email Addresses",
                                             "Please Enter Proper Email Address",
@@ -52,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         abort();
     const QByteArray query = outcome.address.query(QUrl::FullyEncoded).toLatin1();
     if (parameter(query, "page") != u"zeze-refer-a-friend"
-        || parameter(query, "taf1") != Trim(fields.name)
-        || parameter(query, "taf2") != Trim(fields.email)
-        || parameter(query, "taf3") != Trim(fields.message)
-        || parameter(query, "taf4") != Trim(fields.friendName)
-        || parameter(query, "taf5") != Trim(fields.friendEmail)
+        || parameter(query, "taf1") != trim(fields.name)
+        || parameter(query, "taf2") != trim(fields.email)
+        || parameter(query, "taf3") != trim(fields.message)
+        || parameter(query, "taf4") != trim(fields.friendName)
+        || parameter(query, "taf5") != trim(fields.friendEmail)
         || parameter(query, "taf6")
                != u"http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/")
         abort();

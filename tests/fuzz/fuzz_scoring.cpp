@@ -1,6 +1,6 @@
 // Scoring on any age, sex and answer texts: the band is always one of the band texts and the
 // total stays within what the tables can add up from zero.
-#include "scoring/modDavevizavuvZiruruvovo.h"
+#include "scoring/RiskScoring.h"
 
 #include <QByteArrayList>
 
@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 using namespace rori;
-using namespace rori::modDavevizavuvZiruruvovo;
+using namespace rori::RiskScoring;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -26,15 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                    "20%", "22%", "25%", "27%", ">=30%"};
     for (const bool male : {true, false}) {
         ScoringState state;
-        const auto texts
-            = male ? CalculateMaleRori(answers, state) : CalculateFemaleRori(answers, state);
-        if (!texts || !bands.contains(state.roriBand))
+        const auto texts = male ? scoreMale(answers, state) : scoreFemale(answers, state);
+        if (!texts || !bands.contains(state.band))
             abort();
         const int lowest = male ? -10 : -8;
         const int highest = male ? 21 : 28;
-        if (state.roriPoints < lowest || state.roriPoints > highest)
+        if (state.points < lowest || state.points > highest)
             abort();
-        if (!(*texts)[3].endsWith(state.roriBand))
+        if (!(*texts)[3].endsWith(state.band))
             abort();
     }
     return 0;

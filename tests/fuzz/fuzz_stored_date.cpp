@@ -1,7 +1,7 @@
 // Whatever the settings store holds, the update reminder asks at most once, keeps a readable
 // date afterwards and opens nothing but the download page.
 #include "FakePlatform.h"
-#include "web/UpdateReminder.h"
+#include "vendor/UpdateReminder.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         test::FakePlatform platform;
         platform.answer = answer;
         platform.settings.insert(key, stored);
-        modHelp::ShowUpdateReminder(platform);
+        showUpdateReminder(platform);
 
         if (platform.messages.size() > 1)
             abort();

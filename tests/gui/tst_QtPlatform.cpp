@@ -1,4 +1,4 @@
-#include "platform/QtPlatform.h"
+#include "QtPlatform.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,10 +80,10 @@ void tst_QtPlatform::directoryInPlaceCannotBeRead()
 void tst_QtPlatform::oneInstanceAtATime()
 {
     auto first = std::make_unique<QtPlatform>();
-    QVERIFY(!first->anotherInstanceRunning());
-    QVERIFY(QtPlatform().anotherInstanceRunning());
+    QVERIFY(first->acquireInstanceLock());
+    QVERIFY(!QtPlatform().acquireInstanceLock());
     first.reset();
-    QVERIFY(!QtPlatform().anotherInstanceRunning());
+    QVERIFY(QtPlatform().acquireInstanceLock());
 }
 
 void tst_QtPlatform::randomValuesStayBelowOne()

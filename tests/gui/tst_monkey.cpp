@@ -2,11 +2,11 @@
 // every window of the program, run after run, with the program's invariants checked after each
 // event. RORI_MONKEY_SEED and RORI_MONKEY_EVENTS change the seed and the length.
 #include "FakePlatform.h"
-#include "app/Application.h"
-#include "app/frmMain.h"
-#include "platform/Appearance.h"
-#include "platform/LinkLabel.h"
-#include "promo/frmPromotion.h"
+#include "ProgramRun.h"
+#include "widgets/Appearance.h"
+#include "widgets/LinkLabel.h"
+#include "windows/MainWindow.h"
+#include "windows/PromotionWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -80,7 +80,7 @@ public:
     {
         QTimer::singleShot(0, this, [this] { step(); });
         m_loop.exec();
-        m_application.reset();
+        m_run.reset();
         return m_failure;
     }
 
@@ -92,13 +92,13 @@ public:
 private:
     void start()
     {
-        m_application.reset();
+        m_run.reset();
         m_platform.answer = m_random.bounded(2) ? MessageAnswer::Yes : MessageAnswer::No;
         m_platform.randomValues = {m_random.generateDouble()};
         if (m_random.bounded(4) == 0)
             m_platform.settings.insert("Settings/Duration", "2020-01-01");
-        m_application = std::make_unique<Application>(m_platform, [this] { ++m_quits; });
-        m_application->StartApplication();
+        m_run = std::make_unique<ProgramRun>(m_platform, [this] { ++m_quits; });
+        m_run->start();
         m_seenQuits = m_quits;
         ++m_runs;
     }
@@ -111,7 +111,8 @@ private:
             return modal;
         QList<QWidget *> windows;
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && (qobject_cast<frmMain *>(w) || qobject_cast<frmPromotion *>(w)))
+            if (w->isVisible()
+                && (qobject_cast<MainWindow *>(w) || qobject_cast<PromotionWindow *>(w)))
                 windows << w;
         }
         return windows.isEmpty() ? nullptr : pick(m_random, windows);
@@ -209,7 +210,7 @@ private:
     // What a user who means to finish the quiz does: an age, then the buttons.
     void goThroughTheQuiz()
     {
-        frmMain *main = m_application->mainWindow();
+        MainWindow *main = m_run->mainWindow();
         if (!main || QApplication::activeModalWidget() || QApplication::activePopupWidget())
             return;
         auto *age = main->findChild<QLineEdit *>(QStringLiteral("txtAge"));
@@ -250,7 +251,7 @@ private:
 
     void chooseMenuEntry()
     {
-        frmMain *main = m_application->mainWindow();
+        MainWindow *main = m_run->mainWindow();
         if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || !main
             || !main->isVisible())
             return;
@@ -297,7 +298,7 @@ private:
                 return fail("unexpected address: " + m_platform.addresses[m_addressesSeen]);
         }
 
-        frmMain *main = m_application ? m_application->mainWindow() : nullptr;
+        MainWindow *main = m_run ? m_run->mainWindow() : nullptr;
         if (!main || !main->isVisible())
             return;
         int visible = 0;
@@ -345,7 +346,7 @@ private:
     qsizetype m_addressesSeen = 0;
     QString m_failure;
     FakePlatform m_platform;
-    std::unique_ptr<Application> m_application;
+    std::unique_ptr<ProgramRun> m_run;
     QEventLoop m_loop;
 };
 

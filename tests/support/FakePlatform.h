@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "Platform.h"
 
 #include <QList>
 #include <QMap>
@@ -29,7 +29,7 @@ public:
     void openAddress(const QUrl &address) override;
     std::optional<QString> readSetting(const QString &section, const QString &name) override;
     bool writeSetting(const QString &section, const QString &name, const QString &value) override;
-    bool anotherInstanceRunning() override { return anotherInstance; }
+    bool acquireInstanceLock() override { return !anotherInstance; }
     void seedRandom() override;
     double nextRandom() override;
     QDate today() override { return todayDate; }

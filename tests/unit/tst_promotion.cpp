@@ -1,4 +1,4 @@
-#include "promo/PromotionChoice.h"
+#include "referral/PromotionChoice.h"
 
 #include <QRandomGenerator>
 #include <QTest>

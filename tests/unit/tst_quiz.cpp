@@ -76,7 +76,7 @@ void tst_Quiz::firstEntriesAreTheAnswersOfAnUntouchedQuiz()
              (QStringList{"<160", "60+", "<130", "<120", "Yes", "Yes"}));
     QCOMPARE(flow.questionCounter(), 6);
     // 0 + 0 - 1 + 0 + 5 for a man of 40.
-    QCOMPARE(flow.scoring().roriPoints, 4);
+    QCOMPARE(flow.scoring().points, 4);
     QVERIFY(std::get<QuizFlow::Result>(step).texts);
 }
 
@@ -156,7 +156,8 @@ void tst_Quiz::ageKeys()
 {
     QFETCH(uint, code);
     QFETCH(bool, accepted);
-    QCOMPARE(AgeCheck::acceptsCharacter(char32_t(code)), accepted);
+    QCOMPARE(AgeCheck::decideKey(char32_t(code)),
+             accepted ? AgeCheck::KeyDecision::Accept : AgeCheck::KeyDecision::RefuseWithMessage);
 }
 
 void tst_Quiz::sexChoosesTheTables_data()
@@ -178,7 +179,7 @@ void tst_Quiz::sexChoosesTheTables()
 
     QuizFlow flow;
     runQuiz(flow, 40, sex, {"<160", "60+", "<130", "<120", "Yes", "Yes"});
-    QCOMPARE(flow.scoring().roriPoints, points);
+    QCOMPARE(flow.scoring().points, points);
 }
 
 void tst_Quiz::secondQuizStartsFromZero()
@@ -186,11 +187,11 @@ void tst_Quiz::secondQuizStartsFromZero()
     QuizFlow flow;
     runQuiz(flow, 45, QStringLiteral("Male"),
             {"200-239", "40-49", "<130", "130-139", "Yes", "Yes"});
-    QCOMPARE(flow.scoring().roriPoints, 15);
+    QCOMPARE(flow.scoring().points, 15);
     const auto result = runQuiz(flow, 45, QStringLiteral("Male"),
                                 {"200-239", "40-49", "<130", "130-139", "Yes", "No"});
-    QCOMPARE(flow.scoring().roriPoints, 10);
-    QCOMPARE(flow.scoring().roriBand, "6%");
+    QCOMPARE(flow.scoring().points, 10);
+    QCOMPARE(flow.scoring().band, "6%");
     QCOMPARE((*result.texts)[3],
              "Your Rori of Having a Heart Attack based on your Davevizavuv Level in the Next 10 "
              "Years is 6%");

@@ -1,10 +1,10 @@
 #include "FakePlatform.h"
-#include "promo/modTellAFriend.h"
+#include "referral/Referral.h"
 
 #include <QTest>
 
 using namespace rori;
-using namespace rori::modTellAFriend;
+using namespace rori::Referral;
 
 namespace {
 
@@ -40,8 +40,8 @@ private slots:
     void trim();
     void submit_data();
     void submit();
-    void sendReferralChecksEachValue_data();
-    void sendReferralChecksEachValue();
+    void sendChecksEachValue_data();
+    void sendChecksEachValue();
     void refusedSubmitKeepsTheCopies();
     void address();
     void awkwardValuesArriveIntact_data();
@@ -71,7 +71,7 @@ void tst_Referral::trim()
 {
     QFETCH(QString, text);
     QFETCH(QString, trimmed);
-    QCOMPARE(Trim(text), trimmed);
+    QCOMPARE(Referral::trim(text), trimmed);
 }
 
 void tst_Referral::submit_data()
@@ -132,15 +132,15 @@ void tst_Referral::submit()
     QFETCH(Fields, fields);
     QFETCH(QString, message);
 
-    ReferralValues values;
-    const Outcome outcome = Submit(fields, values);
+    Values values;
+    const Outcome outcome = Referral::submit(fields, values);
     QCOMPARE(QString::fromLatin1(outcome.message), message);
     QCOMPARE(outcome.address.isEmpty(), !message.isEmpty());
     if (message.isEmpty())
-        QCOMPARE(values.strReferAddress, outcome.address);
+        QCOMPARE(values.address, outcome.address);
 }
 
-void tst_Referral::sendReferralChecksEachValue_data()
+void tst_Referral::sendChecksEachValue_data()
 {
     QTest::addColumn<int>("which");
     QTest::addColumn<QString>("value");
@@ -157,36 +157,36 @@ void tst_Referral::sendReferralChecksEachValue_data()
                                             << "Please Enter Your Friend's Email";
 }
 
-void tst_Referral::sendReferralChecksEachValue()
+void tst_Referral::sendChecksEachValue()
 {
     QFETCH(int, which);
     QFETCH(QString, value);
     QFETCH(QString, message);
 
-    ReferralValues values{"Ann", "ann@example.org", "Hi", "Bob", "bob@example.org", {}};
-    QString *const valueOf[] = {&values.strYourName, &values.strYourEmail, &values.strYourMessage,
-                                &values.strFriendName, &values.strFriendEmail};
+    Values values{"Ann", "ann@example.org", "Hi", "Bob", "bob@example.org", {}};
+    QString *const valueOf[]
+        = {&values.name, &values.email, &values.message, &values.friendName, &values.friendEmail};
     *valueOf[which] = value;
-    const Outcome outcome = SendReferral(values);
+    const Outcome outcome = Referral::send(values);
     QCOMPARE(QString::fromLatin1(outcome.message), message);
-    QVERIFY(values.strReferAddress.isEmpty());
+    QVERIFY(values.address.isEmpty());
 }
 
 void tst_Referral::refusedSubmitKeepsTheCopies()
 {
-    ReferralValues values;
-    Submit({"  Ann ", "x", "Hi", "Bob", "y"}, values);
-    QCOMPARE(values.strYourName, "Ann");
-    QCOMPARE(values.strYourEmail, "x");
-    QCOMPARE(values.strFriendEmail, "y");
-    QVERIFY(values.strReferAddress.isEmpty());
+    Values values;
+    Referral::submit({"  Ann ", "x", "Hi", "Bob", "y"}, values);
+    QCOMPARE(values.name, "Ann");
+    QCOMPARE(values.email, "x");
+    QCOMPARE(values.friendEmail, "y");
+    QVERIFY(values.address.isEmpty());
 }
 
 void tst_Referral::address()
 {
-    ReferralValues values;
-    const Outcome outcome
-        = Submit({"Ann", "ann@example.org", "Your Message\r\n", "Bob", " bob@example.org"}, values);
+    Values values;
+    const Outcome outcome = Referral::submit(
+        {"Ann", "ann@example.org", "Your Message\r\n", "Bob", " bob@example.org"}, values);
     QCOMPARE(outcome.address.toString(QUrl::FullyEncoded),
              Base
                  + "&taf1=Ann&taf2=ann%40example.org&taf3=Your%20Message%0D%0A&taf4=Bob"
@@ -217,8 +217,8 @@ void tst_Referral::awkwardValuesArriveIntact()
 
     // Each value in each place: name, message, friend's name, and both e-mail fields.
     const Fields fields{value, "ann@example.org" + value, value, value, "bob@example.org" + value};
-    ReferralValues values;
-    const Outcome outcome = Submit(fields, values);
+    Values values;
+    const Outcome outcome = Referral::submit(fields, values);
     QVERIFY(!outcome.message);
     QCOMPARE(parameter(outcome.address, "page"), "zeze-refer-a-friend");
     QCOMPARE(parameter(outcome.address, "taf1"), value);
@@ -234,16 +234,16 @@ void tst_Referral::awkwardValuesArriveIntact()
 
 void tst_Referral::spaceIsTheOnlyRefusedKey()
 {
-    QVERIFY(refusesKey(U' '));
+    QVERIFY(Referral::refusesKey(U' '));
     for (const char32_t code : {U'a', U'@', U'.', U'\t', U'\u00a0', U'\b'})
-        QVERIFY(!refusesKey(code));
+        QVERIFY(!Referral::refusesKey(code));
 }
 
 void tst_Referral::opensTheAddressItWasGiven()
 {
     test::FakePlatform platform;
-    const QUrl address = ReferralAddress({"A B", "a@b.c", "m", "F", "f@b.c", {}});
-    OpenReferralAddress(platform, address);
+    const QUrl address = Referral::referralAddress({"A B", "a@b.c", "m", "F", "f@b.c", {}});
+    Referral::openReferral(platform, address);
     QCOMPARE(platform.addresses, QStringList{address.toString(QUrl::FullyEncoded)});
 }
 

@@ -1,9 +1,9 @@
-#include "scoring/modDavevizavuvZiruruvovo.h"
+#include "scoring/RiskScoring.h"
 
 #include <QTest>
 
 using namespace rori;
-using namespace rori::modDavevizavuvZiruruvovo;
+using namespace rori::RiskScoring;
 
 namespace {
 
@@ -27,14 +27,14 @@ QStringList neutral()
 ScoringState score(bool male, const QuizAnswers &a, int startPoints = 0)
 {
     ScoringState state;
-    state.roriPoints = qint16(startPoints);
-    male ? CalculateMaleRori(a, state) : CalculateFemaleRori(a, state);
+    state.points = qint16(startPoints);
+    male ? scoreMale(a, state) : scoreFemale(a, state);
     return state;
 }
 
 int total(bool male, int age, const QStringList &six)
 {
-    return score(male, answers(age, six)).roriPoints;
+    return score(male, answers(age, six)).points;
 }
 
 QStringList with(int slot, const QString &answer, QStringList six = neutral())
@@ -124,8 +124,8 @@ void tst_Scoring::workedTotals()
     QFETCH(QString, expectedBand);
 
     const ScoringState state = score(male, answers(age, six));
-    QCOMPARE(state.roriPoints, expectedTotal);
-    QCOMPARE(state.roriBand, expectedBand);
+    QCOMPARE(state.points, expectedTotal);
+    QCOMPARE(state.band, expectedBand);
 }
 
 void tst_Scoring::agePoints_data()
@@ -282,8 +282,8 @@ void tst_Scoring::bands()
 
     // The neutral answers at 40 add nothing, so the starting total is the total that is banded.
     const ScoringState state = score(male, answers(40, neutral()), points);
-    QCOMPARE(state.roriPoints, points);
-    QCOMPARE(state.roriBand, band);
+    QCOMPARE(state.points, points);
+    QCOMPARE(state.band, band);
 }
 
 void tst_Scoring::ldlNeverScores()
@@ -300,10 +300,10 @@ void tst_Scoring::pointsAddOntoTheRunningTotal()
 {
     ScoringState state;
     const QuizAnswers a = answers(45, {"200-239", "40-49", "<130", "130-139", "Yes", "Yes"});
-    CalculateMaleRori(a, state);
-    CalculateMaleRori(a, state);
-    QCOMPARE(state.roriPoints, 30);
-    QCOMPARE(state.roriBand, ">=30%");
+    scoreMale(a, state);
+    scoreMale(a, state);
+    QCOMPARE(state.points, 30);
+    QCOMPARE(state.band, ">=30%");
 }
 
 void tst_Scoring::overflowStopsAtThatStep()
@@ -311,13 +311,12 @@ void tst_Scoring::overflowStopsAtThatStep()
     // A man of 79 with the top answers adds 13, 1, 2, then 3 for blood pressure: the fourth
     // addition would pass 32767.
     ScoringState state;
-    state.roriPoints = 32750;
-    state.roriBand = QStringLiteral("earlier band");
-    const auto texts
-        = CalculateMaleRori(answers(79, {"280+", "<40", "160>", "160+", "No", "Yes"}), state);
+    state.points = 32750;
+    state.band = QStringLiteral("earlier band");
+    const auto texts = scoreMale(answers(79, {"280+", "<40", "160>", "160+", "No", "Yes"}), state);
     QVERIFY(!texts);
-    QCOMPARE(state.roriPoints, 32766);
-    QCOMPARE(state.roriBand, "earlier band");
+    QCOMPARE(state.points, 32766);
+    QCOMPARE(state.band, "earlier band");
 }
 
 void tst_Scoring::checkedSum_data()
@@ -389,16 +388,16 @@ void tst_Scoring::resultTexts()
     QFETCH(QStringList, sentences);
 
     const QuizAnswers a = answers(50, levels + QStringList{"<120", "No", "No"});
-    const ResultTexts texts = WriteResultTexts(a, band);
+    const ResultTexts texts = RiskScoring::resultTexts(a, band);
     QCOMPARE(QStringList(texts.begin(), texts.end()), sentences);
 
     // Scoring ends with the same sentences for either sex, with its own band in the last.
     ScoringState state;
-    const auto scored = CalculateFemaleRori(a, state);
+    const auto scored = scoreFemale(a, state);
     QVERIFY(scored);
     QCOMPARE((*scored)[0], sentences[0]);
     QCOMPARE((*scored)[2], sentences[2]);
-    QVERIFY((*scored)[3].endsWith(QStringLiteral(" is ") + state.roriBand));
+    QVERIFY((*scored)[3].endsWith(QStringLiteral(" is ") + state.band));
 }
 
 QTEST_APPLESS_MAIN(tst_Scoring)

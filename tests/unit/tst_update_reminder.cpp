@@ -1,5 +1,5 @@
 #include "FakePlatform.h"
-#include "web/UpdateReminder.h"
+#include "vendor/UpdateReminder.h"
 
 #include <QTest>
 
@@ -75,7 +75,7 @@ void tst_UpdateReminder::decision()
     if (present)
         platform.settings.insert(Key, stored);
     platform.answer = answer;
-    modHelp::ShowUpdateReminder(platform);
+    showUpdateReminder(platform);
 
     QCOMPARE(platform.messages.size(), asked ? 1 : 0);
     QCOMPARE(platform.settings.value(Key), storedAfter);
@@ -86,7 +86,7 @@ void tst_UpdateReminder::theMessage()
 {
     FakePlatform platform;
     platform.settings.insert(Key, QStringLiteral("2026-01-01"));
-    modHelp::ShowUpdateReminder(platform);
+    showUpdateReminder(platform);
 
     QCOMPARE(platform.messages.size(), 1);
     const FakePlatform::Message &m = platform.messages.front();
@@ -102,7 +102,7 @@ void tst_UpdateReminder::dateIsWrittenBeforeThePageOpens()
 {
     FakePlatform platform;
     platform.settings.insert(Key, QStringLiteral("2026-01-01"));
-    modHelp::ShowUpdateReminder(platform);
+    showUpdateReminder(platform);
     QCOMPARE(platform.log.mid(2),
              (QStringList{"write Settings/Duration=2026-12-12", "open " + Download}));
 }
@@ -111,7 +111,7 @@ void tst_UpdateReminder::unreadableStoreEndsQuietly()
 {
     FakePlatform platform;
     platform.settingsReadable = false;
-    modHelp::ShowUpdateReminder(platform);
+    showUpdateReminder(platform);
     QCOMPARE(platform.log, QStringList{"read Settings/Duration"});
 }
 
@@ -120,7 +120,7 @@ void tst_UpdateReminder::failedWriteEndsBeforeThePage()
     FakePlatform platform;
     platform.settings.insert(Key, QStringLiteral("2026-01-01"));
     platform.settingsWritable = false;
-    modHelp::ShowUpdateReminder(platform);
+    showUpdateReminder(platform);
     QCOMPARE(platform.messages.size(), 1);
     QVERIFY(platform.addresses.isEmpty());
 }
@@ -135,7 +135,7 @@ void tst_UpdateReminder::fifteenDayRhythm()
     for (int day = 0; day <= 31; ++day) {
         platform.todayDate = first.addDays(day);
         const qsizetype before = platform.messages.size();
-        modHelp::ShowUpdateReminder(platform);
+        showUpdateReminder(platform);
         if (platform.messages.size() > before)
             reminded << day;
     }

@@ -1,0 +1,41 @@
+#include "AgeCheck.h"
+
+#include <limits>
+
+namespace rori::AgeCheck {
+
+namespace {
+constexpr int MinimumAge = 20;
+constexpr int MaximumAge = 79;
+} // namespace
+
+qint16 ageFromText(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return 0;
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > std::numeric_limits<qint16>::max())
+            return 0;
+    }
+    return static_cast<qint16>(value);
+}
+
+Verdict check(const QString &text)
+{
+    if (text.isEmpty())
+        return Verdict::Empty;
+    const int age = ageFromText(text);
+    return age < MinimumAge || age > MaximumAge ? Verdict::OutOfRange : Verdict::Accepted;
+}
+
+KeyDecision decideKey(char32_t typed)
+{
+    const bool digit = typed >= U'0' && typed <= U'9';
+    return digit || typed == U'\b' ? KeyDecision::Accept : KeyDecision::RefuseWithMessage;
+}
+
+} // namespace rori::AgeCheck

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace rori::AgeCheck {
+
+inline constexpr char EnterAgeMessage[] = "Please enter your age";
+inline constexpr char AgeRangeMessage[] = "Your age must be between 20 and 79";
+inline constexpr char OnlyNumbersMessage[] = "Only numbers are accepted";
+
+enum class Verdict { Accepted, Empty, OutOfRange };
+
+// The age in the box as a signed 16-bit value; a text that is not a whole number from 0 to
+// 32767 gives 0, which the range check then refuses.
+qint16 ageFromText(const QString &text);
+
+Verdict check(const QString &text);
+
+// What the age box does with a key press.
+enum class KeyDecision {
+    Accept,
+    RefuseQuietly, // nothing is typed and nothing is said
+    RefuseWithMessage, // nothing is typed; the user is told that only numbers are accepted
+};
+
+// The age box takes digits and backspace; every other typed character is refused with the
+// message.
+KeyDecision decideKey(char32_t typed);
+
+} // namespace rori::AgeCheck

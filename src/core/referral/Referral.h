@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace rori {
+class Platform;
+}
+
+namespace rori::Referral {
+
+inline constexpr char NamePlaceholder[] = "Your Name";
+inline constexpr char EmailPlaceholder[] = "Your Email Address";
+inline constexpr char MessagePlaceholder[] = "Your Message";
+inline constexpr char FriendNamePlaceholder[] = "Friend's Name";
+inline constexpr char FriendEmailPlaceholder[] = "Friend's Email Address";
+
+inline constexpr char SpaceInEmailMessage[] = "Email Address Cannot Contain Space";
+
+// The five fields as typed.
+struct Fields
+{
+    QString name;
+    QString email;
+    QString message;
+    QString friendName;
+    QString friendEmail;
+};
+
+// Kept for the whole run and overwritten by each submit.
+struct Values
+{
+    QString name;
+    QString email;
+    QString message;
+    QString friendName;
+    QString friendEmail;
+    QUrl address;
+};
+
+// Either the message that refused the submit, or the address to open.
+struct Outcome
+{
+    const char *message = nullptr;
+    QUrl address;
+};
+
+// Removes leading and trailing spaces (U+0020) only; tabs and line breaks stay.
+QString trim(const QString &text);
+
+// The e-mail fields take no typed space.
+bool refusesKey(char32_t code);
+
+// The submit button: copies the trimmed fields into the values, checks the e-mail addresses,
+// then runs SendReferral.
+Outcome submit(const Fields &fields, Values &values);
+
+// Checks that each value is filled in, then builds the referral address into the values.
+Outcome send(Values &values);
+
+// The redirect page with the five values as taf1 to taf5, each UTF-8 and percent-encoded so it
+// arrives intact, and the product address as taf6.
+QUrl referralAddress(const Values &values);
+
+void openReferral(Platform &platform, const QUrl &address);
+
+} // namespace rori::Referral

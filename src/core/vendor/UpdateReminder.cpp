@@ -1,0 +1,43 @@
+#include "UpdateReminder.h"
+
+#include "Platform.h"
+#include "ProgramIdentity.h"
+#include "VendorPages.h"
+
+namespace rori {
+
+namespace {
+constexpr int QuietDays = 14;
+const QString Section = QStringLiteral("Settings");
+const QString Name = QStringLiteral("Duration");
+} // namespace
+
+void showUpdateReminder(Platform &platform)
+{
+    const std::optional<QString> stored = platform.readSetting(Section, Name);
+    if (!stored)
+        return;
+
+    const QDate today = platform.today();
+    const QDate last = QDate::fromString(*stored, Qt::ISODate);
+    // A value that is no date would otherwise silence the reminder for ever: start afresh
+    // from today, as on a first run.
+    if (stored->isEmpty() || !last.isValid()) {
+        platform.writeSetting(Section, Name, today.toString(Qt::ISODate));
+        return;
+    }
+
+    const qint64 days = today.daysTo(last);
+    if (days >= -QuietDays && days <= QuietDays)
+        return;
+
+    const MessageAnswer answer = platform.messageBox(
+        QString::fromLatin1(UpdateReminderMessage), QString::fromLatin1(ApplicationTitle),
+        MessageIcon::Information, MessageButtons::YesNo);
+    if (!platform.writeSetting(Section, Name, today.toString(Qt::ISODate)))
+        return;
+    if (answer == MessageAnswer::Yes)
+        VendorPages::open(platform, VendorPages::PageKey::DownloadWebPage);
+}
+
+} // namespace rori

@@ -1,0 +1,24 @@
+#include "ProgramIdentity.h"
+#include "ProgramRun.h"
+#include "QtPlatform.h"
+#include "widgets/Appearance.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    // A menu bar of our own: looking for a desktop-wide one would ask D-Bus at every start.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    QApplication app(argc, argv);
+    // The program ends through its own end-of-program step, not when the main window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(rori::DesktopId));
+    QApplication::setWindowIcon(rori::Appearance::applicationIcon());
+    rori::Appearance::installFontSubstitutes();
+
+    rori::QtPlatform platform;
+    rori::ProgramRun run(platform);
+    if (!run.start())
+        return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Platform.h"
+
+#include <QLockFile>
+#include <QRandomGenerator>
+
+#include <memory>
+
+namespace rori {
+
+// The desktop as Qt offers it.
+class QtPlatform final : public Platform
+{
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    MessageAnswer messageBox(const QString &text, const QString &caption, MessageIcon icon,
+                             MessageButtons buttons, QWidget *parent) override;
+    void openAddress(const QUrl &address) override;
+    std::optional<QString> readSetting(const QString &section, const QString &name) override;
+    bool writeSetting(const QString &section, const QString &name, const QString &value) override;
+    bool acquireInstanceLock() override;
+    void seedRandom() override;
+    double nextRandom() override;
+    QDate today() override;
+
+private:
+    QString settingsPath() const;
+
+    std::unique_ptr<QLockFile> m_instanceLock;
+    QRandomGenerator m_random;
+};
+
+} // namespace rori

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "vendor/VendorPages.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <initializer_list>
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QPushButton;
+class QWidget;
+
+namespace rori {
+
+class LinkLabel;
+class Platform;
+
+// The one way every window makes its controls: the original name as the object name, the place
+// (from Appearance::twips), the font and, where the layout fixes it, the text colour. A place
+// with no size lets the control take the size of its text; a label with a size wraps its words.
+namespace Controls {
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &place,
+              const QFont &font, std::optional<QColor> colour = {},
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+LinkLabel *link(QWidget *parent, const char *name, const QString &text, const QRect &place,
+                const QFont &font, const QColor &colour,
+                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &place,
+                    const QFont &font);
+QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, const QRect &place,
+                 const QFont &font, const QColor &colour);
+QLineEdit *lineEdit(QWidget *parent, const char *name, const QString &text, const QRect &place,
+                    const QFont &font);
+QComboBox *comboBox(QWidget *parent, const char *name, const QRect &place, const QFont &font);
+
+// Tab visits the controls in the order given.
+void chainTabOrder(std::initializer_list<QWidget *> controls);
+
+// A control that only opens one of the vendor's pages: a menu entry, a link or a button.
+struct PageLink
+{
+    QObject *control;
+    VendorPages::PageKey key;
+};
+void openPagesFrom(Platform &platform, std::initializer_list<PageLink> links);
+
+// The critical box that refuses what the user typed or asked for, above its window.
+void showRefusal(Platform &platform, const char *message, QWidget *window);
+
+} // namespace Controls
+
+} // namespace rori

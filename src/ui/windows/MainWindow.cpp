@@ -1,0 +1,399 @@
+#include "MainWindow.h"
+
+#include "AboutDialog.h"
+#include "Platform.h"
+#include "ProgramIdentity.h"
+#include "quiz/AgeCheck.h"
+#include "referral/PromotionChoice.h"
+#include "widgets/Appearance.h"
+#include "widgets/Controls.h"
+#include "widgets/LinkLabel.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <optional>
+
+namespace rori {
+
+using namespace Appearance;
+using VendorPages::PageKey;
+
+namespace {
+
+constexpr char ResultPlaceholder[]
+    = "Your Rori of Having a Heart Attack in the Next 10 Years is \u2026.. %";
+
+// The character a key press types, as the age filter sees it; nullopt for keys that type
+// nothing (arrows, Tab, Delete, Home, End, Alt shortcuts) and keep their usual effect.
+std::optional<char32_t> typedCharacter(const QKeyEvent *event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers & Qt::AltModifier)
+        return std::nullopt;
+    switch (key) {
+    case Qt::Key_Backspace:
+        return U'\b';
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return U'\r';
+    case Qt::Key_Escape:
+        return U'\x1b';
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return std::nullopt;
+    default:
+        break;
+    }
+    if ((modifiers & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return char32_t(key - Qt::Key_A + 1);
+    const QString text = event->text();
+    if (text.isEmpty() || (text.size() == 1 && text.front() == u'\x7f'))
+        return std::nullopt;
+    return text.toUcs4().value(0);
+}
+
+QLabel *panelLabel(QWidget *parent, const char *name, const QString &text, const QRect &place,
+                   const QColor &colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+{
+    return Controls::label(parent, name, text, place, verdana(8.25, true), colour, alignment);
+}
+
+} // namespace
+
+MainWindow::MainWindow(Platform &platform, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint)
+    , m_platform(platform)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromLatin1(WindowTitle));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(440, 345);
+    client->setFont(verdana(8.25));
+    setBackground(client, DarkBlue);
+    setCentralWidget(client);
+
+    // Tab follows the order of creation: the three panels, then the banner, then the
+    // promotion box.
+    createMenus();
+    createDetailsPanel(client);
+    createQuestionsPanel(client);
+    createResultPanel(client);
+
+    LinkLabel *banner
+        = Controls::link(client, "Label14",
+                         QStringLiteral("The Most Popular Online Dezezuve Discussion Forum.\n"
+                                        "Click Here To Visit VevadedeZaviv Now."),
+                         twips(832, 0, 4950, 435), verdana(8.25, true, true), Qt::white,
+                         Qt::AlignHCenter | Qt::AlignTop);
+    Controls::openPagesFrom(m_platform, {{banner, PageKey::HomePage}});
+
+    createPromotionBox(client);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    centreOnScreen(this);
+
+    m_sexList->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
+    m_sexList->setCurrentIndex(0);
+    showStep(DetailsStep);
+}
+
+void MainWindow::createMenus()
+{
+    auto entry = [](QMenu *menu, const char *name, const char *text) {
+        QAction *action = menu->addAction(QString::fromLatin1(text));
+        action->setObjectName(QLatin1StringView(name));
+        return action;
+    };
+    auto menu = [this](const char *name, const char *title) {
+        QMenu *menu = menuBar()->addMenu(QString::fromLatin1(title));
+        menu->setObjectName(QLatin1StringView(name));
+        return menu;
+    };
+    auto barEntry = [this](const char *name, const char *text) {
+        QAction *action = menuBar()->addAction(QString::fromLatin1(text));
+        action->setObjectName(QLatin1StringView(name));
+        return action;
+    };
+
+    QMenu *file = menu("mnuFile", "&File");
+    connect(entry(file, "mnuExit", "E&xit"), &QAction::triggered, this, &MainWindow::close);
+
+    QMenu *help = menu("mnuHelp", "&Help");
+    QAction *onlineHelp = entry(help, "mnuOnline", "&Online Help");
+    QAction *visit = entry(help, "mnuVisit", "&Visit Us Online");
+    help->addSeparator();
+    QAction *update = entry(help, "mnuUpdate", "Check for Software &Update");
+    help->addSeparator();
+    connect(entry(help, "mnuAbout", "&About Software"), &QAction::triggered, this,
+            &MainWindow::showAbout);
+
+    QAction *donate = barEntry("mnuDonate", "&Donate");
+    QAction *makeMoney = barEntry("mnuMakeMoney", "Make Money &Online");
+    // Switched off by design; nothing switches it on.
+    makeMoney->setEnabled(false);
+
+    Controls::openPagesFrom(m_platform, {
+                                            {onlineHelp, PageKey::HelpWebPage},
+                                            {visit, PageKey::HomePage},
+                                            {update, PageKey::DownloadWebPage},
+                                            {donate, PageKey::Donate},
+                                            {makeMoney, PageKey::FullyBranded},
+                                        });
+}
+
+void MainWindow::createDetailsPanel(QWidget *client)
+{
+    QGroupBox *details = Controls::frame(client, "fraStep_0", QStringLiteral("Personal Details"),
+                                         twips(120, 480, 6375, 3735), verdana(9, true), LightCyan);
+    m_steps[DetailsStep] = details;
+
+    panelLabel(details, "lblCaption_0",
+               QStringLiteral(
+                   "RZ Free Davevizavuv Rori Ziruruvovo is a simple health tool that calculates "
+                   "your cholesterol levels and the risk of having a heart attack based on your "
+                   "cholesterol levels. A high cholesterol level is a major risk factor for heart "
+                   "attacks. Take the quiz and know your cholesterol level."),
+               twips(120, 320, 6135, 975), LightCyan);
+    panelLabel(details, "lblCaption_1",
+               QStringLiteral("Follow the questions and know in advance if you need to take "
+                              "precautions with respect to your health."),
+               twips(120, 1415, 6135, 405), LightCyan);
+
+    panelLabel(details, "lblLabel_0", QStringLiteral("Enter Age"), twips(2100, 2145, 960, 195),
+               LightCyan);
+    m_ageEdit = Controls::lineEdit(details, "txtAge", QString(), twips(3420, 2040, 400, 400),
+                                   verdana(9.75));
+    m_ageEdit->setAccessibleName(QStringLiteral("Enter Age"));
+    m_ageEdit->installEventFilter(this);
+
+    panelLabel(details, "lblLabel_1", QStringLiteral("Select Sex"), twips(2100, 2580, 1020, 195),
+               LightCyan);
+    m_sexList = Controls::comboBox(details, "cboSex", twips(3420, 2520, 1095, 315), verdana(8.25));
+    m_sexList->setAccessibleName(QStringLiteral("Select Sex"));
+
+    QPushButton *start
+        = Controls::button(details, "cmdNext", QStringLiteral("Take the Davevizavuv Rori &Quiz"),
+                           twips(1567, 3240, 3480, 400), verdana(8.25, true));
+    connect(start, &QPushButton::clicked, this, &MainWindow::startQuiz);
+}
+
+void MainWindow::createQuestionsPanel(QWidget *client)
+{
+    QGroupBox *questions
+        = Controls::frame(client, "fraStep_1", QStringLiteral("Questions"),
+                          twips(113, 480, 6375, 3735), verdana(9, true), LightCyan);
+    m_steps[QuestionsStep] = questions;
+
+    m_questionNumberLabel = panelLabel(questions, "lblQuestionNo", QString(),
+                                       twips(2715, 600, 1185, 195), LightMagenta, Qt::AlignHCenter);
+    // "Question 1 of 6" is wider than the design width in the fonts a Linux desktop has; the
+    // label grows evenly on both sides, keeping its centre, rather than breaking the line.
+    m_questionNumberLabel->setWordWrap(false);
+    m_questionNumberLabel->setGeometry(m_questionNumberLabel->geometry().adjusted(-40, 0, 40, 0));
+    m_questionLabel = panelLabel(questions, "lblQuestion", QString(), twips(600, 960, 5415, 435),
+                                 LightCyan, Qt::AlignHCenter);
+
+    m_answerList = Controls::comboBox(questions, "cboAnswer_Option", twips(2400, 1440, 1815, 315),
+                                      verdana(8.25));
+    m_answerList->setAccessibleName(QStringLiteral("Answer"));
+
+    QPushButton *next
+        = Controls::button(questions, "cmdNextQuestion", QStringLiteral("Next &Question"),
+                           twips(2460, 2400, 1695, 375), verdana(8.25, true));
+    connect(next, &QPushButton::clicked, this, &MainWindow::showNextQuestion);
+}
+
+void MainWindow::createResultPanel(QWidget *client)
+{
+    QGroupBox *result = Controls::frame(client, "fraStep_2", QStringLiteral("Result"),
+                                        twips(120, 480, 6375, 3735), verdana(9, true), LightCyan);
+    m_steps[ResultStep] = result;
+
+    panelLabel(result, "lblCaption_2",
+               QStringLiteral(
+                   "RZ Free Davevizavuv Rori Ziruruvovo aims to act as a guideline in helping you "
+                   "know about the effect of cholesterol levels on your heart. Take preventive "
+                   "measures if you are in the high risk zone."),
+               twips(120, 320, 6135, 795), LightCyan);
+    for (int i = 0; i < int(m_resultLabels.size()); ++i) {
+        const QByteArray name = "lblResult_" + QByteArray::number(i);
+        m_resultLabels[i]
+            = panelLabel(result, name.constData(), QString::fromUtf8(ResultPlaceholder),
+                         twips(555, 1160 + 525 * i, 5505, 405), LightMagenta, Qt::AlignHCenter);
+    }
+
+    m_mainScreenButton = Controls::button(result, "cmdMain", QStringLiteral("&Main Screen"),
+                                          twips(2460, 3240, 1695, 375), verdana(8.25, true));
+    connect(m_mainScreenButton, &QPushButton::clicked, this, &MainWindow::backToDetails);
+}
+
+void MainWindow::createPromotionBox(QWidget *client)
+{
+    auto *box = new QFrame(client);
+    box->setObjectName(QStringLiteral("fraFullBrand"));
+    box->setGeometry(twips(68, 4320, 6465, 855));
+    box->setFrameShape(QFrame::Box);
+    setBackground(box, ButtonFace);
+
+    const QFont font = verdana(8.25, true, true);
+    m_cobrandLink = Controls::link(
+        box, "lblCobrand",
+        QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to "
+                       "your site. Put your site's name &  link here. See \"Help\" for details.    "
+                       "Click Here for more info on co-branding."),
+        twips(120, 165, 6105, 615), font, Blue, Qt::AlignHCenter | Qt::AlignTop);
+    m_fullBrandLink = Controls::link(
+        box, "lblFullBrand",
+        QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
+                       "money online. Get this software fully branded for your website. Click "
+                       "here for more details."),
+        twips(120, 165, 6105, 615), font, Blue, Qt::AlignHCenter | Qt::AlignTop);
+    Controls::openPagesFrom(m_platform, {
+                                            {m_cobrandLink, PageKey::CoBrand},
+                                            {m_fullBrandLink, PageKey::FullyBranded},
+                                        });
+    // Until the random choice speaks (and when it picks nothing), the co-brand offer is shown.
+    showPromotionLabel(m_cobrandLink);
+}
+
+void MainWindow::chooseCoBrandLabel()
+{
+    switch (PromotionChoice::coBrandLabelFor(m_platform.nextRandom())) {
+    case PromotionChoice::CoBrandLabel::Cobrand:
+        showPromotionLabel(m_cobrandLink);
+        break;
+    case PromotionChoice::CoBrandLabel::FullBrand:
+        showPromotionLabel(m_fullBrandLink);
+        break;
+    case PromotionChoice::CoBrandLabel::Unchanged:
+        break;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit unloading();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ageEdit && event->type() == QEvent::KeyPress)
+        return filterAgeKey(static_cast<QKeyEvent *>(event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showAbout()
+{
+    AboutDialog about(m_platform, this);
+    about.exec();
+}
+
+// True when the key press is swallowed.
+bool MainWindow::filterAgeKey(const QKeyEvent *event)
+{
+    const std::optional<char32_t> typed = typedCharacter(event);
+    if (!typed)
+        return false;
+    switch (AgeCheck::decideKey(*typed)) {
+    case AgeCheck::KeyDecision::Accept:
+        return false;
+    case AgeCheck::KeyDecision::RefuseWithMessage:
+        Controls::showRefusal(m_platform, AgeCheck::OnlyNumbersMessage, this);
+        return true;
+    case AgeCheck::KeyDecision::RefuseQuietly:
+        return true;
+    }
+    return true;
+}
+
+bool MainWindow::ageIsValid()
+{
+    switch (AgeCheck::check(m_ageEdit->text())) {
+    case AgeCheck::Verdict::Accepted:
+        return true;
+    case AgeCheck::Verdict::Empty:
+        Controls::showRefusal(m_platform, AgeCheck::EnterAgeMessage, this);
+        m_ageEdit->setFocus();
+        return false;
+    case AgeCheck::Verdict::OutOfRange:
+        Controls::showRefusal(m_platform, AgeCheck::AgeRangeMessage, this);
+        m_ageEdit->clear();
+        m_ageEdit->setFocus();
+        return false;
+    }
+    return false;
+}
+
+void MainWindow::startQuiz()
+{
+    if (!ageIsValid())
+        return;
+    m_quiz.startQuiz(AgeCheck::ageFromText(m_ageEdit->text()), m_sexList->currentText());
+    showNextQuestion();
+    showStep(QuestionsStep);
+}
+
+void MainWindow::showNextQuestion()
+{
+    const auto step = m_quiz.nextQuestion(m_answerList->currentText());
+    if (const auto *question = std::get_if<QuizFlow::Question>(&step)) {
+        m_questionNumberLabel->setText(question->numberCaption);
+        m_questionLabel->setText(question->text);
+        m_answerList->clear();
+        m_answerList->addItems(question->options);
+        m_answerList->setCurrentIndex(0);
+        return;
+    }
+    if (const auto &texts = std::get<QuizFlow::Result>(step).texts) {
+        for (std::size_t i = 0; i < m_resultLabels.size(); ++i)
+            m_resultLabels[i]->setText((*texts)[i]);
+    }
+    showStep(ResultStep);
+}
+
+void MainWindow::backToDetails()
+{
+    m_ageEdit->clear();
+    m_sexList->setCurrentIndex(0);
+    showStep(DetailsStep);
+}
+
+void MainWindow::showStep(Step step)
+{
+    // Panels behind are hidden, not just covered, so Tab and screen readers skip them. The
+    // keyboard focus goes to the panel's first control rather than wherever Qt would move it.
+    const std::array<QWidget *, 3> firstControl{m_ageEdit, m_answerList, m_mainScreenButton};
+    m_steps[step]->show();
+    m_steps[step]->raise();
+    for (int i = 0; i < int(m_steps.size()); ++i) {
+        if (i != step)
+            m_steps[i]->hide();
+    }
+    firstControl[step]->setFocus();
+}
+
+void MainWindow::showPromotionLabel(QLabel *label)
+{
+    for (QLabel *promotion :
+         {static_cast<QLabel *>(m_cobrandLink), static_cast<QLabel *>(m_fullBrandLink)})
+        promotion->setVisible(promotion == label);
+    label->raise();
+}
+
+} // namespace rori

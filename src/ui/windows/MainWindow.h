@@ -1,0 +1,76 @@
+#pragma once
+
+#include "quiz/QuizFlow.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace rori {
+
+class LinkLabel;
+class Platform;
+
+// The quiz in three panels (personal details, questions, result) under a menu bar, with the
+// vendor's banner above and a promotion box below.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(Platform &platform, QWidget *parent = nullptr);
+
+    // Brings one of the two promotion labels to the front, chosen by one random draw.
+    void chooseCoBrandLabel();
+
+    const QuizFlow &quiz() const { return m_quiz; }
+
+signals:
+    // The window is closing; it cannot be kept open.
+    void unloading();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum Step { DetailsStep, QuestionsStep, ResultStep };
+
+    void createMenus();
+    void createDetailsPanel(QWidget *client);
+    void createQuestionsPanel(QWidget *client);
+    void createResultPanel(QWidget *client);
+    void createPromotionBox(QWidget *client);
+
+    void showAbout();
+    bool filterAgeKey(const QKeyEvent *event);
+    bool ageIsValid();
+    void startQuiz();
+    void showNextQuestion();
+    void backToDetails();
+
+    void showStep(Step step);
+    void showPromotionLabel(QLabel *label);
+
+    Platform &m_platform;
+    QuizFlow m_quiz;
+
+    std::array<QGroupBox *, 3> m_steps{};
+    QLineEdit *m_ageEdit = nullptr;
+    QComboBox *m_sexList = nullptr;
+    QLabel *m_questionNumberLabel = nullptr;
+    QLabel *m_questionLabel = nullptr;
+    QComboBox *m_answerList = nullptr;
+    std::array<QLabel *, 4> m_resultLabels{};
+    QPushButton *m_mainScreenButton = nullptr;
+    LinkLabel *m_cobrandLink = nullptr;
+    LinkLabel *m_fullBrandLink = nullptr;
+};
+
+} // namespace rori

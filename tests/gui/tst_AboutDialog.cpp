@@ -1,0 +1,164 @@
+#include "FakePlatform.h"
+#include "widgets/Appearance.h"
+#include "windows/AboutDialog.h"
+#include "windows/MainWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace rori;
+using test::FakePlatform;
+
+namespace {
+
+const QString Page = QStringLiteral(
+    "http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=");
+
+// Chooses "About Software" in a main window and runs `whileOpen` once the about window is up;
+// returns when the about window has gone.
+void withAboutOpen(MainWindow &main, const std::function<void(AboutDialog *)> &whileOpen)
+{
+    QTimer::singleShot(0, &main, [&] {
+        auto *about = qobject_cast<AboutDialog *>(QApplication::activeModalWidget());
+        if (!about || !QTest::qWaitForWindowActive(about))
+            qFatal("the about window is not open and modal");
+        whileOpen(about);
+        // A failed check returns early: close the window so the test can report it.
+        if (about->isVisible())
+            about->reject();
+    });
+    main.findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+}
+
+} // namespace
+
+class tst_AboutDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Appearance::installFontSubstitutes(); }
+    void texts();
+    void window();
+    void linksOpenTheirPagesAndStay_data();
+    void linksOpenTheirPagesAndStay();
+    void waysToClose_data();
+    void waysToClose();
+};
+
+void tst_AboutDialog::texts()
+{
+    FakePlatform platform;
+    AboutDialog about(platform);
+    auto text = [&](const char *name) {
+        return about.findChild<QWidget *>(QLatin1StringView(name))->property("text").toString();
+    };
+    QCOMPARE(about.windowTitle(), "DU Vazavazuder Aror Erovidudad v1.25");
+    QCOMPARE(text("Label2"), "DU Vazavazuder Aror Erovidudad v1.25");
+    QCOMPARE(text("Label1"),
+             "DU Vazavazuder Aror Erovidudad is an easy to use health software that calculates "
+             "your cholesterol levels and your risk of having a heart attack in the next ten "
+             "years based on certain values. This software can be used as a diagnostic tool to "
+             "take precautions in advance.");
+    QCOMPARE(text("lblHomePage"), "Click here to visit http://www.dezezuve.example");
+    QCOMPARE(text("Label3"), "Home Business Opportunity. Start your own Internet business and "
+                             "make money online. Get this software fully branded for your "
+                             "website.");
+    QCOMPARE(text("lblCoBrand"), "Click here for more details.");
+    QCOMPARE(text("cmdOK"), "OK");
+}
+
+void tst_AboutDialog::window()
+{
+    FakePlatform platform;
+    MainWindow main(platform);
+    main.show();
+    bool checked = false;
+    withAboutOpen(main, [&](AboutDialog *about) {
+        QVERIFY(about->isModal());
+        QCOMPARE(about->size(), QSize(469, 225));
+        QCOMPARE(about->minimumSize(), about->maximumSize());
+        QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(about->parentWidget(), &main);
+        QCOMPARE(QApplication::focusWidget(), about->findChild<QPushButton *>("cmdOK"));
+        // The main window takes no input meanwhile.
+        QVERIFY(QApplication::activeModalWidget() == about);
+        about->findChild<QPushButton *>("cmdOK")->click();
+        checked = true;
+    });
+    QVERIFY(checked);
+    QVERIFY(!QApplication::activeModalWidget());
+    // Made afresh each time: none is left behind.
+    QVERIFY(!main.findChild<AboutDialog *>());
+}
+
+void tst_AboutDialog::linksOpenTheirPagesAndStay_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("home page") << "lblHomePage"
+                               << "home-page";
+    QTest::newRow("fully branded") << "lblCoBrand"
+                                   << "fully-branded";
+}
+
+void tst_AboutDialog::linksOpenTheirPagesAndStay()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+
+    FakePlatform platform;
+    MainWindow main(platform);
+    main.show();
+    withAboutOpen(main, [&](AboutDialog *about) {
+        auto *link = about->findChild<QLabel *>(name);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(platform.addresses, QStringList(2, Page + key));
+        QVERIFY(about->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), about);
+        about->close();
+    });
+}
+
+void tst_AboutDialog::waysToClose_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK") << "ok";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("Esc") << "escape";
+    QTest::newRow("close box") << "close";
+}
+
+void tst_AboutDialog::waysToClose()
+{
+    QFETCH(QString, how);
+
+    FakePlatform platform;
+    MainWindow main(platform);
+    main.show();
+    for (int time = 0; time < 2; ++time) {
+        withAboutOpen(main, [&](AboutDialog *about) {
+            if (how == u"ok")
+                QTest::mouseClick(about->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
+            else if (how == u"enter")
+                QTest::keyClick(about, Qt::Key_Return);
+            else if (how == u"escape")
+                QTest::keyClick(about, Qt::Key_Escape);
+            else
+                about->close();
+        });
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+    QVERIFY(platform.addresses.isEmpty());
+    QVERIFY(main.isVisible());
+}
+
+QTEST_MAIN(tst_AboutDialog)
+#include "tst_AboutDialog.moc"

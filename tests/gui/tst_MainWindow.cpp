@@ -1,0 +1,480 @@
+#include "FakePlatform.h"
+#include "QuestionRows.h"
+#include "WindowHelpers.h"
+#include "widgets/Appearance.h"
+#include "windows/MainWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace rori;
+using test::FakePlatform;
+
+namespace {
+
+const QString Title = QStringLiteral("DU Vazavazuder Aror Erovidudad");
+const QString Page = QStringLiteral(
+    "http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=");
+
+struct Fixture
+{
+    FakePlatform platform;
+    MainWindow window{platform};
+
+    Fixture() { test::showActive(&window); }
+
+    template <typename T> T *child(const QString &name) { return test::child<T>(&window, name); }
+    QLineEdit *txtAge() { return child<QLineEdit>("txtAge"); }
+    QComboBox *cboSex() { return child<QComboBox>("cboSex"); }
+    QComboBox *answerList() { return child<QComboBox>("cboAnswer_Option"); }
+    QLabel *label(const QString &name) { return child<QLabel>(name); }
+
+    int visibleStep()
+    {
+        int visible = -1;
+        for (int i = 0; i < 3; ++i) {
+            if (child<QGroupBox>(QStringLiteral("fraStep_%1").arg(i))->isVisible()) {
+                if (visible != -1)
+                    return -2;
+                visible = i;
+            }
+        }
+        return visible;
+    }
+
+    void startQuiz(const QString &age, const QString &sex = QStringLiteral("Male"))
+    {
+        txtAge()->setFocus();
+        QTest::keyClicks(txtAge(), age);
+        cboSex()->setCurrentText(sex);
+        QTest::mouseClick(child<QPushButton>("cmdNext"), Qt::LeftButton);
+    }
+
+    void answer(const QStringList &answers)
+    {
+        for (const QString &text : answers) {
+            answerList()->setCurrentText(text);
+            QCOMPARE(answerList()->currentText(), text);
+            QTest::mouseClick(child<QPushButton>("cmdNextQuestion"), Qt::LeftButton);
+        }
+    }
+
+    QStringList results()
+    {
+        QStringList texts;
+        for (int i = 0; i < 4; ++i)
+            texts << label(QStringLiteral("lblResult_%1").arg(i))->text();
+        return texts;
+    }
+};
+
+} // namespace
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Appearance::installFontSubstitutes(); }
+    void opensOnPersonalDetails();
+    void fixedTexts_data();
+    void fixedTexts();
+    void menus();
+    void ageMessages_data();
+    void ageMessages();
+    void refusedKeys_data();
+    void refusedKeys();
+    void digitsAndBackspacePass();
+    void sixQuestions_data();
+    void sixQuestions();
+    void untouchedQuizScoresTheFirstEntries();
+    void mainScreenStartsOver();
+    void linksOpenOnePageAndLeaveTheQuiz_data();
+    void linksOpenOnePageAndLeaveTheQuiz();
+    void promotionLabelChoice_data();
+    void promotionLabelChoice();
+    void closingAnnouncesTheUnload();
+};
+
+void tst_MainWindow::opensOnPersonalDetails()
+{
+    Fixture f;
+    QCOMPARE(f.window.windowTitle(), "DU Vazavazuder Aror Erovidudad v1.25");
+    QCOMPARE(f.window.centralWidget()->size(), QSize(440, 345));
+    QCOMPARE(f.window.minimumSize(), f.window.maximumSize());
+    QVERIFY(f.window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(f.window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(f.visibleStep(), 0);
+    QCOMPARE(QApplication::focusWidget(), f.txtAge());
+    QVERIFY(f.txtAge()->text().isEmpty());
+    QCOMPARE(f.cboSex()->count(), 2);
+    QCOMPARE(f.cboSex()->itemText(0), "Male");
+    QCOMPARE(f.cboSex()->itemText(1), "Female");
+    QCOMPARE(f.cboSex()->currentText(), "Male");
+    QVERIFY(!f.cboSex()->isEditable());
+    QVERIFY(!f.answerList()->isEditable());
+    QCOMPARE(f.txtAge()->accessibleName(), "Enter Age");
+    QCOMPARE(f.cboSex()->accessibleName(), "Select Sex");
+    QCOMPARE(f.answerList()->accessibleName(), "Answer");
+
+    // Tab walks the age box, the sex list and the quiz button, in that order.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.cboSex());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.child<QPushButton>("cmdNext"));
+}
+
+void tst_MainWindow::fixedTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("banner") << "Label14"
+                            << "The Most Popular Online Dezezuve Discussion Forum.\nClick Here To "
+                               "Visit VevadedeZaviv Now.";
+    QTest::newRow("caption 0")
+        << "lblCaption_0"
+        << "RZ Free Davevizavuv Rori Ziruruvovo is a simple health tool that calculates your "
+           "cholesterol levels and the risk of having a heart attack based on your cholesterol "
+           "levels. A high cholesterol level is a major risk factor for heart attacks. Take the "
+           "quiz and know your cholesterol level.";
+    QTest::newRow("caption 1") << "lblCaption_1"
+                               << "Follow the questions and know in advance if you need to take "
+                                  "precautions with respect to your health.";
+    QTest::newRow("caption 2")
+        << "lblCaption_2"
+        << "RZ Free Davevizavuv Rori Ziruruvovo aims to act as a guideline in helping you know "
+           "about the effect of cholesterol levels on your heart. Take preventive measures if "
+           "you are in the high risk zone.";
+    QTest::newRow("age label") << "lblLabel_0"
+                               << "Enter Age";
+    QTest::newRow("sex label") << "lblLabel_1"
+                               << "Select Sex";
+    QTest::newRow("co-brand")
+        << "lblCobrand"
+        << "Co-brand this software for your site.  Increase loyalty and traffic to your site. "
+           "Put your site's name &  link here. See \"Help\" for details.    Click Here for more "
+           "info on co-branding.";
+    QTest::newRow("full brand")
+        << "lblFullBrand"
+        << "Home Business Opportunity. Start your own Internet business and make money online. "
+           "Get this software fully branded for your website. Click here for more details.";
+    for (int i = 0; i < 4; ++i) {
+        QTest::addRow("result %d placeholder", i)
+            << QStringLiteral("lblResult_%1").arg(i)
+            << QString::fromUtf8(
+                   "Your Rori of Having a Heart Attack in the Next 10 Years is \u2026.. %");
+    }
+    QTest::newRow("frame 0") << "fraStep_0"
+                             << "Personal Details";
+    QTest::newRow("frame 1") << "fraStep_1"
+                             << "Questions";
+    QTest::newRow("frame 2") << "fraStep_2"
+                             << "Result";
+    QTest::newRow("quiz button") << "cmdNext"
+                                 << "Take the Davevizavuv Rori &Quiz";
+    QTest::newRow("next button") << "cmdNextQuestion"
+                                 << "Next &Question";
+    QTest::newRow("main button") << "cmdMain"
+                                 << "&Main Screen";
+}
+
+void tst_MainWindow::fixedTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+
+    Fixture f;
+    QWidget *widget = f.child<QWidget>(name);
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        QCOMPARE(label->text(), text);
+    else if (auto *frame = qobject_cast<QGroupBox *>(widget))
+        QCOMPARE(frame->title(), text);
+    else
+        QCOMPARE(qobject_cast<QPushButton *>(widget)->text(), text);
+}
+
+void tst_MainWindow::menus()
+{
+    Fixture f;
+    QStringList bar;
+    for (QAction *top : f.window.menuBar()->actions())
+        bar << top->text();
+    QCOMPARE(bar, (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+
+    QStringList file;
+    for (QAction *a : f.window.menuBar()->actions().at(0)->menu()->actions())
+        file << a->text();
+    QCOMPARE(file, QStringList{"E&xit"});
+
+    QStringList help;
+    for (QAction *a : f.window.menuBar()->actions().at(1)->menu()->actions())
+        help << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(help, (QStringList{"&Online Help", "&Visit Us Online", "-",
+                                "Check for Software &Update", "-", "&About Software"}));
+
+    QVERIFY(!f.window.menuBar()->actions().at(2)->menu());
+    QVERIFY(!f.child<QAction>("mnuMakeMoney")->isEnabled());
+}
+
+void tst_MainWindow::ageMessages_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("boxAfter");
+
+    QTest::newRow("empty") << ""
+                           << "Please enter your age"
+                           << "";
+    QTest::newRow("19") << "19"
+                        << "Your age must be between 20 and 79"
+                        << "";
+    QTest::newRow("80") << "80"
+                        << "Your age must be between 20 and 79"
+                        << "";
+    QTest::newRow("99999") << "99999"
+                           << "Your age must be between 20 and 79"
+                           << "";
+    QTest::newRow("0") << "0"
+                       << "Your age must be between 20 and 79"
+                       << "";
+}
+
+void tst_MainWindow::ageMessages()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, boxAfter);
+
+    Fixture f;
+    f.startQuiz(typed);
+    QCOMPARE(f.platform.messages.size(), 1);
+    const FakePlatform::Message &shown = f.platform.messages.front();
+    QCOMPARE(shown.text, message);
+    QCOMPARE(shown.caption, Title);
+    QCOMPARE(shown.icon, MessageIcon::Critical);
+    QCOMPARE(shown.buttons, MessageButtons::Ok);
+    QCOMPARE(f.txtAge()->text(), boxAfter);
+    QCOMPARE(QApplication::focusWidget(), f.txtAge());
+    QCOMPARE(f.visibleStep(), 0);
+}
+
+void tst_MainWindow::refusedKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << "a";
+    QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier) << " ";
+    QTest::newRow("minus") << int(Qt::Key_Minus) << int(Qt::NoModifier) << "-";
+    QTest::newRow("enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << "\r";
+    QTest::newRow("escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "\x1b";
+    QTest::newRow("ctrl+v") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16";
+    QTest::newRow("ctrl+a") << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01";
+    QTest::newRow("ctrl+z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << "\x1a";
+}
+
+void tst_MainWindow::refusedKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+
+    Fixture f;
+    QTest::keyClicks(f.txtAge(), "45");
+    f.txtAge()->setCursorPosition(1);
+    QTest::sendKeyEvent(QTest::Press, f.txtAge(), Qt::Key(key), text,
+                        Qt::KeyboardModifiers(modifiers));
+    QTest::sendKeyEvent(QTest::Release, f.txtAge(), Qt::Key(key), text,
+                        Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.txtAge()->text(), "45");
+    QCOMPARE(f.txtAge()->cursorPosition(), 1);
+    QCOMPARE(f.platform.messages.size(), 1);
+    QCOMPARE(f.platform.messages[0].text, "Only numbers are accepted");
+    QCOMPARE(f.platform.messages[0].caption, Title);
+    QCOMPARE(f.platform.messages[0].icon, MessageIcon::Critical);
+    QCOMPARE(f.visibleStep(), 0);
+}
+
+void tst_MainWindow::digitsAndBackspacePass()
+{
+    Fixture f;
+    QTest::keyClicks(f.txtAge(), "0123456789");
+    QTest::keyClick(f.txtAge(), Qt::Key_Backspace);
+    QTest::keyClick(f.txtAge(), Qt::Key_Left);
+    QTest::keyClick(f.txtAge(), Qt::Key_Delete);
+    QTest::keyClick(f.txtAge(), Qt::Key_Home);
+    QTest::keyClick(f.txtAge(), Qt::Key_End);
+    QCOMPARE(f.txtAge()->text(), "01234567");
+    QVERIFY(f.platform.messages.isEmpty());
+}
+
+void tst_MainWindow::sixQuestions_data()
+{
+    test::addQuestionRows();
+}
+
+void tst_MainWindow::sixQuestions()
+{
+    QFETCH(QString, numberCaption);
+    QFETCH(QString, text);
+    QFETCH(QStringList, options);
+
+    Fixture f;
+    f.startQuiz(QStringLiteral("020"));
+    const int number = QString::fromLatin1(QTest::currentDataTag()).toInt();
+    for (int n = 1; n < number; ++n)
+        QTest::mouseClick(f.child<QPushButton>("cmdNextQuestion"), Qt::LeftButton);
+
+    QCOMPARE(f.visibleStep(), 1);
+    QCOMPARE(f.label("lblQuestionNo")->text(), numberCaption);
+    QCOMPARE(f.label("lblQuestion")->text(), text);
+    QStringList shown;
+    for (int i = 0; i < f.answerList()->count(); ++i)
+        shown << f.answerList()->itemText(i);
+    QCOMPARE(shown, options);
+    QCOMPARE(f.answerList()->currentIndex(), 0);
+    QVERIFY(f.platform.messages.isEmpty());
+}
+
+void tst_MainWindow::untouchedQuizScoresTheFirstEntries()
+{
+    Fixture f;
+    f.startQuiz(QStringLiteral("020"));
+    for (int n = 0; n < 6; ++n)
+        QTest::mouseClick(f.child<QPushButton>("cmdNextQuestion"), Qt::LeftButton);
+
+    // A man of 20 answering "<160", "60+", "<130", "<120", "Yes", "Yes": -9 + 0 - 1 + 0 + 8.
+    QCOMPARE(f.visibleStep(), 2);
+    QCOMPARE(f.results(),
+             (QStringList{"Your Total Davevizavuv Level is at a Optimum Level",
+                          "Your HDL 'Good' Davevizavuv Level is at a Optimum Level",
+                          "Your LDL 'Bad' Davevizavuv Level is at a Optimum Level",
+                          "Your Rori of Having a Heart Attack based on your Davevizavuv Level in "
+                          "the Next 10 Years is <1%"}));
+}
+
+void tst_MainWindow::mainScreenStartsOver()
+{
+    Fixture f;
+    f.startQuiz(QStringLiteral("62"), QStringLiteral("Female"));
+    f.answer({"240-279", "40-49", "130-159", "140-159", "Yes", "Yes"});
+    QCOMPARE(f.results().at(3), "Your Rori of Having a Heart Attack based on your Davevizavuv "
+                                "Level in the Next 10 Years is 8%");
+
+    QTest::mouseClick(f.child<QPushButton>("cmdMain"), Qt::LeftButton);
+    QCOMPARE(f.visibleStep(), 0);
+    QVERIFY(f.txtAge()->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), f.txtAge());
+    QCOMPARE(f.cboSex()->currentText(), "Male");
+    // The result stays until the next scoring replaces it.
+    QCOMPARE(f.results().at(0), "Your Total Davevizavuv Level is at a Borderline High Level");
+
+    // Same answers but the last: the points start again from 0 (19 - 2 for not smoking).
+    f.startQuiz(QStringLiteral("62"), QStringLiteral("Female"));
+    QCOMPARE(f.label("lblQuestionNo")->text(), "Question 1 of 6");
+    f.answer({"240-279", "40-49", "160>", "140-159", "Yes", "No"});
+    QCOMPARE(f.results(),
+             (QStringList{"Your Total Davevizavuv Level is at a Borderline High Level",
+                          "Your HDL 'Good' Davevizavuv Level is at a Borderline High Level",
+                          "Your LDL 'Bad' Davevizavuv Level is at a High Level",
+                          "Your Rori of Having a Heart Attack based on your Davevizavuv Level in "
+                          "the Next 10 Years is 5%"}));
+    QVERIFY(f.platform.messages.isEmpty());
+}
+
+void tst_MainWindow::linksOpenOnePageAndLeaveTheQuiz_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("Online Help") << "mnuOnline"
+                                 << "help-web-page";
+    QTest::newRow("Visit Us Online") << "mnuVisit"
+                                     << "home-page";
+    QTest::newRow("Check for Software Update") << "mnuUpdate"
+                                               << "download-web-page";
+    QTest::newRow("Donate") << "mnuDonate"
+                            << "donate";
+    QTest::newRow("Make Money Online") << "mnuMakeMoney"
+                                       << "fully-branded";
+    QTest::newRow("banner") << "Label14"
+                            << "home-page";
+    QTest::newRow("co-brand label") << "lblCobrand"
+                                    << "co-brand";
+    QTest::newRow("full-brand label") << "lblFullBrand"
+                                      << "fully-branded";
+}
+
+void tst_MainWindow::linksOpenOnePageAndLeaveTheQuiz()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+
+    Fixture f;
+    f.startQuiz(QStringLiteral("50"));
+    f.answer({"200-239", "50-59"});
+    f.answerList()->setCurrentText(QStringLiteral("160>"));
+
+    if (auto *action = f.window.findChild<QAction *>(name)) {
+        // The switched-off entry cannot be chosen; its handler still opens its page.
+        if (!action->isEnabled())
+            action->setEnabled(true);
+        action->trigger();
+    } else {
+        QLabel *link = f.label(name);
+        link->show(); // the promotion label behind is hidden
+        QTest::mouseClick(link, Qt::LeftButton);
+    }
+    QCOMPARE(f.platform.addresses, QStringList{Page + key});
+    QVERIFY(f.platform.messages.isEmpty());
+    QCOMPARE(f.visibleStep(), 1);
+    QCOMPARE(f.label("lblQuestionNo")->text(), "Question 3 of 6");
+    QCOMPARE(f.answerList()->currentText(), "160>");
+}
+
+void tst_MainWindow::promotionLabelChoice_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QString>("inFront");
+
+    QTest::newRow("1") << 0.0 << "lblCobrand";
+    QTest::newRow("2") << 0.25 << "lblFullBrand";
+    QTest::newRow("5") << 0.6 << "lblCobrand";
+    QTest::newRow("7 changes nothing") << 0.95 << "lblCobrand";
+}
+
+void tst_MainWindow::promotionLabelChoice()
+{
+    QFETCH(double, r);
+    QFETCH(QString, inFront);
+
+    Fixture f;
+    f.platform.randomValues = {r};
+    f.window.chooseCoBrandLabel();
+    QCOMPARE(f.platform.draws, 1);
+    QVERIFY(f.label(inFront)->isVisible());
+    const QString behind
+        = inFront == u"lblCobrand" ? QStringLiteral("lblFullBrand") : QStringLiteral("lblCobrand");
+    QVERIFY(!f.label(behind)->isVisible());
+}
+
+void tst_MainWindow::closingAnnouncesTheUnload()
+{
+    Fixture f;
+    QSignalSpy unloading(&f.window, &MainWindow::unloading);
+    f.child<QAction>("mnuExit")->trigger();
+    QCOMPARE(unloading.size(), 1);
+    QVERIFY(!f.window.isVisible());
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_MainWindow.moc"

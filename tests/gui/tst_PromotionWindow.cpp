@@ -1,0 +1,331 @@
+#include "FakePlatform.h"
+#include "WindowHelpers.h"
+#include "widgets/Appearance.h"
+#include "windows/PromotionWindow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace rori;
+using test::FakePlatform;
+
+namespace {
+
+const QString Page = QStringLiteral(
+    "http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=");
+
+struct Fixture
+{
+    FakePlatform platform;
+    std::unique_ptr<PromotionWindow> window;
+
+    explicit Fixture(double r = 0)
+    {
+        platform.randomValues = {r};
+        window = std::make_unique<PromotionWindow>(platform);
+        test::showActive(window.get());
+    }
+    template <typename T> T *child(const char *name)
+    {
+        return test::child<T>(window.get(), QLatin1StringView(name));
+    }
+};
+
+} // namespace
+
+class tst_PromotionWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Appearance::installFontSubstitutes(); }
+    void message_data();
+    void message();
+    void window();
+    void fixedTexts();
+    void check1OpensTheHomePageOncePerPress();
+    void goToHomeLink();
+    void exitAndCloseBoxEndTheProgram();
+    void formStartsWithPlaceholders();
+    void placeholdersOnFocus_data();
+    void placeholdersOnFocus();
+    void spaceRefusedInEmailFields_data();
+    void spaceRefusedInEmailFields();
+    void refusedSubmitShowsItsMessageAboveTheWindow();
+    void submitOpensTheReferralAddressEachTime();
+};
+
+void tst_PromotionWindow::message_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("0") << 0.1
+                       << "Dezezuve Softwares, such as this can be created and maintained only "
+                          "with your support. The best way to support Dezezuve Board is to visit "
+                          "VevadedeZaviv regularly and take part in the discussions and other "
+                          "activities on the board.";
+    QTest::newRow("1") << 0.3
+                       << "Visit VevadedeZaviv regularly. Support VevadedeZaviv by taking part in "
+                          "the discussions and other activities. These softwares cannot be "
+                          "supported and maintained, without you regularly visiting VevadedeZaviv";
+    QTest::newRow("2") << 0.6
+                       << "VevadedeZaviv is a FREE online discussion forum for all things "
+                          "dezezuve. To help VevadedeZaviv develop and maintain this software "
+                          "visit VevadedeZaviv regularly.";
+    QTest::newRow("3") << 0.99
+                       << "VevadedeZaviv needs your help. All you need to do is visit "
+                          "VevadedeZaviv regularly and take part in the various discussions and "
+                          "activites to help us maintain and develop more Dezezuve Softwares.";
+}
+
+void tst_PromotionWindow::message()
+{
+    QFETCH(double, r);
+    QFETCH(QString, text);
+
+    Fixture f(r);
+    QCOMPARE(f.child<QLabel>("Label2")->text(), text);
+    // Freshly seeded for this window, one draw.
+    QCOMPARE(f.platform.seedings, 1);
+    QCOMPARE(f.platform.draws, 1);
+}
+
+void tst_PromotionWindow::window()
+{
+    Fixture f;
+    QCOMPARE(f.window->windowTitle(), "DU Vazavazuder Aror Erovidudad v1.25");
+    QCOMPARE(f.window->size(), QSize(741, 315));
+    QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
+    const Qt::WindowFlags flags = f.window->windowFlags();
+    QVERIFY(flags & Qt::WindowStaysOnTopHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!f.window->windowIcon().isNull());
+    QVERIFY(!f.child<QLabel>("picPromotionIcon")->pixmap().isNull());
+    QCOMPARE(QApplication::focusWidget(), f.child<QPushButton>("cmdClose"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.child<QPushButton>("Check1"));
+}
+
+void tst_PromotionWindow::fixedTexts()
+{
+    Fixture f;
+    QCOMPARE(f.child<QLabel>("lblPromotionCaption")->text(),
+             "DU Vazavazuder Aror Erovidudad v1.25");
+    QCOMPARE(f.child<QPushButton>("Check1")->text(), "Click Here To Visit VevadedeZaviv Now");
+    QCOMPARE(f.child<QPushButton>("cmdClose")->text(), "E&xit");
+    QCOMPARE(f.child<QGroupBox>("Frame2")->title(), "Refer A Friend");
+    QCOMPARE(f.child<QGroupBox>("Frame6")->title(), "Download Dezezuve Softwares");
+    QCOMPARE(f.child<QLabel>("lblGoToHome")->text(), "Click Here To Visit Dezezuve Softwares");
+    QCOMPARE(f.child<QLabel>("Label3")->text(),
+             QString::fromUtf8(
+                 "If you have enjoyed this software you will surely be interested in our other "
+                 "Dezezuve Softwares. From a single software, we have now grown to become the "
+                 "world\u2019s largest resource of dezezuve softwares. Be it astrology, psychic, "
+                 "tarot, numerology or occult, we have programs in all fields thus giving our "
+                 "users a wide choice depending on their interests.")
+                 + QString(61, u' ')
+                 + "All the programs in the Dezezuve Softwares suite are simple and easy to use. "
+                   "They are not only fun to use but also very informative. Try them out today "
+                   "and share your experience with your friends and family. ");
+}
+
+void tst_PromotionWindow::check1OpensTheHomePageOncePerPress()
+{
+    Fixture f;
+    auto *check1 = f.child<QPushButton>("Check1");
+    QTest::mouseClick(check1, Qt::LeftButton);
+    QCOMPARE(f.platform.addresses, QStringList{Page + "home-page"});
+    QVERIFY(!check1->isChecked());
+    check1->setFocus();
+    QTest::keyClick(check1, Qt::Key_Space);
+    QCOMPARE(f.platform.addresses, QStringList(2, Page + "home-page"));
+    QVERIFY(!check1->isChecked());
+    QVERIFY(f.window->isVisible());
+}
+
+void tst_PromotionWindow::goToHomeLink()
+{
+    Fixture f;
+    QTest::mouseClick(f.child<QLabel>("lblGoToHome"), Qt::LeftButton);
+    QCOMPARE(f.platform.addresses, QStringList{Page + "daderividuvavarez"});
+    QVERIFY(f.window->isVisible());
+}
+
+void tst_PromotionWindow::exitAndCloseBoxEndTheProgram()
+{
+    {
+        Fixture f;
+        QSignalSpy ending(f.window.get(), &PromotionWindow::endProgram);
+        // Through the window, so the key goes the way of a real one, past the shortcut map.
+        QTest::keyClick(f.window->windowHandle(), Qt::Key_X, Qt::AltModifier);
+        QTRY_COMPARE(ending.size(), 1); // an access key clicks the button a moment later
+    }
+    {
+        Fixture f;
+        QSignalSpy ending(f.window.get(), &PromotionWindow::endProgram);
+        QVERIFY(f.window->close());
+        QCOMPARE(ending.size(), 1);
+    }
+}
+
+void tst_PromotionWindow::formStartsWithPlaceholders()
+{
+    Fixture f;
+    QCOMPARE(f.child<QLineEdit>("txtName")->text(), "Your Name");
+    QCOMPARE(f.child<QLineEdit>("txtEmail")->text(), "Your Email Address");
+    QCOMPARE(f.child<QLineEdit>("txtFriendName")->text(), "Friend's Name");
+    QCOMPARE(f.child<QLineEdit>("txtFriendEmail")->text(), "Friend's Email Address");
+    QCOMPARE(f.child<QPlainTextEdit>("txtMessage")->toPlainText(), "Your Message\n");
+    QCOMPARE(f.child<QPushButton>("cmdSubmit")->text(), "Refer A Friend &Now");
+    for (const char *name : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"}) {
+        auto *field = f.child<QLineEdit>(name);
+        QCOMPARE(field->accessibleName(), field->text());
+    }
+    QCOMPARE(f.child<QPlainTextEdit>("txtMessage")->accessibleName(), "Your Message");
+
+    // The message field lies below the frame's visible area, yet Tab reaches it last.
+    QVERIFY(f.child<QPlainTextEdit>("txtMessage")->y() > f.child<QGroupBox>("Frame2")->height());
+    QStringList order;
+    QWidget *w = f.child<QPushButton>("cmdClose");
+    w->setFocus();
+    for (int i = 0; i < 8; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, (QStringList{"cmdClose", "Check1", "txtName", "cmdSubmit", "txtEmail",
+                                 "txtFriendEmail", "txtFriendName", "txtMessage"}));
+}
+
+void tst_PromotionWindow::placeholdersOnFocus_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("placeholder");
+
+    QTest::newRow("name") << "txtName"
+                          << "Your Name";
+    QTest::newRow("e-mail") << "txtEmail"
+                            << "Your Email Address";
+    QTest::newRow("friend's name") << "txtFriendName"
+                                   << "Friend's Name";
+    QTest::newRow("friend's e-mail") << "txtFriendEmail"
+                                     << "Friend's Email Address";
+}
+
+void tst_PromotionWindow::placeholdersOnFocus()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, placeholder);
+
+    Fixture f;
+    auto *field = f.window->findChild<QLineEdit *>(name);
+    auto *other = f.child<QPushButton>("cmdClose");
+
+    field->setFocus(Qt::TabFocusReason);
+    QCOMPARE(field->text(), "");
+    other->setFocus(Qt::TabFocusReason);
+    QCOMPARE(field->text(), placeholder);
+
+    // Only spaces count as empty; typed text is never touched.
+    field->setFocus(Qt::TabFocusReason);
+    field->setText("   ");
+    other->setFocus(Qt::TabFocusReason);
+    QCOMPARE(field->text(), placeholder);
+    field->setFocus(Qt::TabFocusReason);
+    field->setText(placeholder.toUpper());
+    other->setFocus(Qt::TabFocusReason);
+    field->setFocus(Qt::TabFocusReason);
+    QCOMPARE(field->text(), placeholder.toUpper());
+    field->setText(" " + placeholder + " ");
+    other->setFocus(Qt::TabFocusReason);
+    field->setFocus(Qt::TabFocusReason);
+    QCOMPARE(field->text(), "");
+
+    // The untouched message keeps its line break, so focus does not clear it.
+    auto *message = f.child<QPlainTextEdit>("txtMessage");
+    message->setFocus(Qt::TabFocusReason);
+    QCOMPARE(message->toPlainText(), "Your Message\n");
+    message->clear();
+    other->setFocus(Qt::TabFocusReason);
+    QCOMPARE(message->toPlainText(), "Your Message");
+}
+
+void tst_PromotionWindow::spaceRefusedInEmailFields_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("own") << "txtEmail";
+    QTest::newRow("friend's") << "txtFriendEmail";
+}
+
+void tst_PromotionWindow::spaceRefusedInEmailFields()
+{
+    QFETCH(QString, name);
+
+    Fixture f;
+    auto *field = f.window->findChild<QLineEdit *>(name);
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, "a b");
+    QCOMPARE(field->text(), "ab");
+    QCOMPARE(f.platform.messages.size(), 1);
+    QCOMPARE(f.platform.messages[0].text, "Email Address Cannot Contain Space");
+    QCOMPARE(f.platform.messages[0].caption, "DU Vazavazuder Aror Erovidudad");
+    QCOMPARE(f.platform.messages[0].icon, MessageIcon::Critical);
+    QCOMPARE(f.platform.messages[0].parent, f.window.get());
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    // Names take spaces.
+    auto *nameField = f.child<QLineEdit>("txtName");
+    nameField->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(nameField, "A B");
+    QCOMPARE(nameField->text(), "A B");
+    QCOMPARE(f.platform.messages.size(), 1);
+}
+
+void tst_PromotionWindow::refusedSubmitShowsItsMessageAboveTheWindow()
+{
+    Fixture f;
+    QTest::mouseClick(f.child<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    QCOMPARE(f.platform.messages.size(), 1);
+    QCOMPARE(f.platform.messages[0].text, "Please Enter Proper Email Address");
+    QCOMPARE(f.platform.messages[0].icon, MessageIcon::Critical);
+    QCOMPARE(f.platform.messages[0].buttons, MessageButtons::Ok);
+    QCOMPARE(f.platform.messages[0].parent, f.window.get());
+    QVERIFY(f.platform.addresses.isEmpty());
+    QCOMPARE(f.child<QLineEdit>("txtName")->text(), "Your Name");
+}
+
+void tst_PromotionWindow::submitOpensTheReferralAddressEachTime()
+{
+    Fixture f;
+    auto type = [&](const char *name, const QString &text) {
+        auto *field = f.child<QLineEdit>(name);
+        field->setFocus(Qt::TabFocusReason);
+        field->insert(text); // as typed, letters that a key click cannot make included
+    };
+    type("txtName", QStringLiteral("Ann Lee"));
+    type("txtEmail", QStringLiteral("ann@example.org"));
+    type("txtFriendName", QString::fromUtf8("Zo\u00eb & Co"));
+    type("txtFriendEmail", QStringLiteral("zoe@example.org"));
+    QTest::mouseClick(f.child<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    QTest::keyClick(f.window->windowHandle(), Qt::Key_N, Qt::AltModifier);
+
+    const QString address
+        = "http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=zeze-"
+          "refer-a-friend&taf1=Ann%20Lee&taf2=ann%40example.org&taf3=Your%20Message%0D%0A"
+          "&taf4=Zo%C3%AB%20%26%20Co&taf5=zoe%40example.org"
+          "&taf6=http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/";
+    QTRY_COMPARE(f.platform.addresses, QStringList(2, address));
+    QVERIFY(f.platform.messages.isEmpty());
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.child<QLineEdit>("txtName")->text(), "Ann Lee");
+}
+
+QTEST_MAIN(tst_PromotionWindow)
+#include "tst_PromotionWindow.moc"
