@@ -1,5 +1,8 @@
-// The floor of the start-up benchmark: a bare window on the same Qt, nothing else.
+// The floors of the start-up benchmark, on the same Qt: a bare window ("floor"), or a window
+// holding one label ("floor label"), the least a program that draws text pays (fontconfig,
+// harfbuzz, freetype).
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 int main(int argc, char *argv[])
@@ -8,6 +11,8 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("Floor"));
     window.resize(440, 345);
+    if (QApplication::arguments().contains(QStringLiteral("label")))
+        new QLabel(QStringLiteral("Personal Details"), &window);
     window.show();
     return QApplication::exec();
 }

@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Start-up benchmark: time from starting the process to its main window being mapped on the X
-# server, and peak resident memory, for the program and for a bare Qt window (the floor), run
-# interleaved on a virtual display; then the program's CPU time over 10 idle seconds.
-# Usage: bench/startup.sh [build-dir] [pairs]   (default: build, 15 pairs after 3 warm-up pairs)
+# server, and peak resident memory, for the program and for two floors on the same Qt, a bare
+# window and a window holding one label, run interleaved on a virtual display; then the
+# program's CPU time over 10 idle seconds.
+# Usage: bench/startup.sh [build-dir] [rounds]   (default: build, 15 rounds after 3 warm-up rounds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-pairs=${2:-15}
+pairs=${2:-15} # rounds
 scripts/setup.sh test
 scripts/build.sh "$build" >/dev/null
 
 work=$(mktemp -d)
-source scripts/xvfb.sh
+source scripts/display.sh
 start_xvfb "$work"
-trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
+trap 'stop_display; rm -rf "$work"' EXIT
 export LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
 # The ordinary start: a stored date that keeps the reminder quiet, no other copy running.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
@@ -24,12 +25,14 @@ printf '[Settings]\nDuration=%s\n' "$(date +%F)" >"$XDG_CONFIG_HOME/VUVedeRadara
 mapwait=$build/bench/mapwait
 program=("$mapwait" "DU Vazavazuder Aror Erovidudad v1.25" "$build/src/VUVedeRadaradezedArurIvuzevirud")
 floor=("$mapwait" "Floor" "$build/bench/floor")
+label=("$mapwait" "Floor" "$build/bench/floor" label)
 
-for _ in 1 2 3; do "${program[@]}" >/dev/null; "${floor[@]}" >/dev/null; done
-: >"$work/program" && : >"$work/floor"
+for _ in 1 2 3; do "${program[@]}" >/dev/null; "${floor[@]}" >/dev/null; "${label[@]}" >/dev/null; done
+: >"$work/program" && : >"$work/floor" && : >"$work/label"
 for _ in $(seq "$pairs"); do
     "${program[@]}" >>"$work/program"
     "${floor[@]}" >>"$work/floor"
+    "${label[@]}" >>"$work/label"
 done
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -37,13 +40,16 @@ p_time=$(cut -d' ' -f1 "$work/program" | median)
 f_time=$(cut -d' ' -f1 "$work/floor" | median)
 p_mem=$(cut -d' ' -f2 "$work/program" | median)
 f_mem=$(cut -d' ' -f2 "$work/floor" | median)
+l_time=$(cut -d' ' -f1 "$work/label" | median)
+l_mem=$(cut -d' ' -f2 "$work/label" | median)
 
 idle=$("$mapwait" --idle 10 "DU Vazavazuder Aror Erovidudad v1.25" "$build/src/VUVedeRadaradezedArurIvuzevirud" | cut -d' ' -f3)
 
-awk -v pt="$p_time" -v ft="$f_time" -v pm="$p_mem" -v fm="$f_mem" -v n="$pairs" -v idle="$idle" 'BEGIN {
-    printf "%d interleaved pairs after 3 warm-up pairs, medians\n", n
-    printf "%-22s %10s %10s %10s\n", "", "program", "floor", "program/floor"
-    printf "%-22s %10.1f %10.1f %10.2f\n", "time to window (ms)", pt / 1000, ft / 1000, pt / ft
-    printf "%-22s %10.1f %10.1f %+10.1f MB\n", "peak resident (MB)", pm / 1024, fm / 1024, (pm - fm) / 1024
+awk -v pt="$p_time" -v ft="$f_time" -v lt="$l_time" -v pm="$p_mem" -v fm="$f_mem" -v lm="$l_mem" \
+    -v n="$pairs" -v idle="$idle" 'BEGIN {
+    printf "%d interleaved rounds after 3 warm-up rounds, medians\n", n
+    printf "%-22s %9s %9s %9s %14s %14s\n", "", "program", "floor", "label", "vs floor", "vs label"
+    printf "%-22s %9.1f %9.1f %9.1f %13.2fx %13.2fx\n", "time to window (ms)", pt / 1000, ft / 1000, lt / 1000, pt / ft, pt / lt
+    printf "%-22s %9.1f %9.1f %9.1f %+11.1f MB %+11.1f MB\n", "peak resident (MB)", pm / 1024, fm / 1024, lm / 1024, (pm - fm) / 1024, (pm - lm) / 1024
     printf "CPU time over 10 idle seconds with the main window open: %d ms\n", idle
 }'

@@ -10,20 +10,19 @@ vnc=false
 [ "${1:-}" = "--vnc" ] && vnc=true
 
 scripts/setup.sh run
-$vnc && scripts/install-packages.sh xvfb x11vnc
+$vnc && scripts/install-packages.sh xvfb x11-utils x11vnc
 scripts/build.sh build
 program=build/src/VUVedeRadaradezedArurIvuzevirud
 
 if $vnc; then
-    display=:42
-    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
-    xvfb_pid=$!
-    trap 'kill $xvfb_pid 2>/dev/null' EXIT
-    sleep 1
-    x11vnc -display "$display" -localhost -rfbport 5900 -forever -nopw -quiet -bg -o /dev/null
+    work=$(mktemp -d)
+    source scripts/display.sh
+    start_xvfb "$work"
+    trap 'stop_display; rm -rf "$work"' EXIT
+    x11vnc -display "$DISPLAY" -localhost -rfbport 5900 -forever -nopw -quiet -bg -o /dev/null
     echo "The program runs on a virtual display. Connect a VNC viewer to 127.0.0.1:5900"
     echo "(from another machine: ssh -L 5900:127.0.0.1:5900 this-machine, then localhost:5900)."
-    DISPLAY=$display "$program"
+    "$program"
     exit
 fi
 

@@ -10,10 +10,10 @@ scripts/build.sh build >/dev/null
 out=docs/screenshots
 mkdir -p "$out"
 work=$(mktemp -d)
-source scripts/xvfb.sh
+source scripts/display.sh
 program=
 start_xvfb "$work"
-trap 'kill $program $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $program 2>/dev/null; stop_display; rm -rf "$work"' EXIT
 export LANG=C.UTF-8 HOME="$work" XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/run" BROWSER=/bin/true
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -21,28 +21,14 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 build/src/VUVedeRadaradezedArurIvuzevirud &
 program=$!
 
-window_of_width() {
-    for _ in $(seq 100); do
-        for id in $(xdotool search --onlyvisible --name '^DU Vazavazuder Aror Erovidudad v1\.25$' 2>/dev/null); do
-            if xdotool getwindowgeometry "$id" | grep -q "Geometry: $1x"; then
-                echo "$id"
-                return
-            fi
-        done
-        sleep 0.1
-    done
-    echo "no window $1 pixels wide" >&2
-    return 1
-}
+title='^DU Vazavazuder Aror Erovidudad v1\.25$'
 keys() {
-    xdotool windowfocus --sync "$1"
-    shift
-    xdotool key --delay 150 "$@"
+    press "$@"
     sleep 0.5
 }
 shoot() { import -window "$1" "$out/$2.png"; }
 
-main=$(window_of_width 440)
+main=$(wait_for_width "$title" 440)
 sleep 0.5
 shoot "$main" main-details
 xdotool windowfocus --sync "$main" && xdotool type --delay 50 45
@@ -51,12 +37,12 @@ shoot "$main" main-questions
 keys "$main" alt+q alt+q alt+q alt+q alt+q alt+q
 shoot "$main" main-result
 keys "$main" alt+h a
-about=$(window_of_width 469)
+about=$(wait_for_width "$title" 469)
 sleep 0.3
 shoot "$about" about
 keys "$about" Escape
 keys "$main" alt+f x
-promotion=$(window_of_width 741)
+promotion=$(wait_for_width "$title" 741)
 sleep 0.5
 shoot "$promotion" promotion
 echo "Screenshots in $out"

@@ -8,20 +8,19 @@ passed=0
 failed=0
 pids=()
 
+# Scripts that need more cleaning up add to this list.
+cleanup_paths=("$work")
 cleanup() {
     for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null; done
-    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
-    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+    stop_display
     wait 2>/dev/null
-    rm -rf "$work"
+    rm -rf "${cleanup_paths[@]}"
 }
 trap cleanup EXIT
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/display.sh"
 start_xvfb "$work"
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-sleep 1
+start_window_manager
 
 mkdir "$work/bin"
 cat >"$work/bin/xdg-open" <<SCRIPT
@@ -52,20 +51,6 @@ start() {
     pids+=("$last_pid")
 }
 
-windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
-count() { windows "$1" | wc -l; }
-width() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
-
-# Waits until exactly n visible windows match (default 1); prints their ids.
-wait_for() {
-    local n=${2:-1}
-    for _ in $(seq 100); do
-        [ "$(count "$1")" -eq "$n" ] && { windows "$1"; return 0; }
-        sleep 0.1
-    done
-    echo "  no $n window(s) named $1" >&2
-    return 1
-}
 
 # Waits for a process to end and checks its exit status.
 ended_with() {
@@ -82,12 +67,6 @@ ended_with() {
     done
     echo "  process $pid still runs" >&2
     return 1
-}
-
-press() {
-    xdotool windowactivate --sync "$1" >/dev/null 2>&1
-    sleep 0.2
-    xdotool key --clearmodifiers "$2"
 }
 
 stored() { sed -n 's/^Duration=//p' "$settings" 2>/dev/null; }

@@ -23,6 +23,8 @@ desktop-file-validate "$root/fs/usr/share/applications/$id.desktop" || exit 1
 appstreamcli validate --no-net "$root/fs/usr/share/metainfo/$id.metainfo.xml" >/dev/null || exit 1
 
 source "$(dirname "$0")/lib.sh" "$root/fs/usr/bin/VUVedeRadaradezedArurIvuzevirud"
+# lib.sh's cleanup replaces the trap above; it removes the package root too.
+cleanup_paths+=("$root")
 
 installed_program_starts() {
     fresh_home installed

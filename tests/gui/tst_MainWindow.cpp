@@ -124,11 +124,13 @@ void tst_MainWindow::opensOnPersonalDetails()
     QCOMPARE(f.cboSex()->accessibleName(), "Select Sex");
     QCOMPARE(f.answerList()->accessibleName(), "Answer");
 
-    // Tab walks the age box, the sex list and the quiz button, in that order.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.cboSex());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.child<QPushButton>("cmdNext"));
+    // Tab walks the age box, the sex list and the quiz button, then the banner and the
+    // promotion link, and comes back to the age box.
+    const QStringList order{"cboSex", "cmdNext", "Label14", "lblCobrand", "txtAge"};
+    for (const QString &name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
 }
 
 void tst_MainWindow::fixedTexts_data()

@@ -1,0 +1,78 @@
+# Sourced by every script that shows the program on a virtual X display: the run script's VNC
+# mode, the screenshots, the end-to-end tests and the start-up benchmark.
+#
+# start_xvfb DIR        starts a display on a free number, exports DISPLAY, sets xvfb_pid
+# start_window_manager  starts openbox on it, sets wm_pid
+# stop_display          ends both
+# windows TITLE         ids of the visible windows whose title matches the regular expression
+# count TITLE, width ID
+# wait_for TITLE [N]    waits until exactly N (default 1) windows match; prints their ids
+# wait_for_width TITLE W  waits for the one window of that title that is W pixels wide
+# press ID KEYS...      activates the window (focuses it, without a window manager) and types
+#                       the keys
+
+# Two displays started at the same moment can race for a number, so a display that does not
+# answer is replaced. DIR receives the display number.
+start_xvfb() {
+    for _ in 1 2 3 4 5; do
+        rm -f "$1/display"
+        exec 3>"$1/display"
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb_pid=$!
+        exec 3>&-
+        for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.1; done
+        export DISPLAY=":$(cat "$1/display")"
+        xdpyinfo >/dev/null 2>&1 && return 0
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    done
+    echo "no virtual display could be started" >&2
+    return 1
+}
+
+start_window_manager() {
+    openbox >/dev/null 2>&1 &
+    wm_pid=$!
+    sleep 1
+}
+
+stop_display() {
+    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+    wm_pid= xvfb_pid=
+}
+
+windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+count() { windows "$1" | wc -l; }
+width() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
+
+wait_for() {
+    local n=${2:-1}
+    for _ in $(seq 100); do
+        [ "$(count "$1")" -eq "$n" ] && { windows "$1"; return 0; }
+        sleep 0.1
+    done
+    echo "  no $n window(s) named $1" >&2
+    return 1
+}
+
+wait_for_width() {
+    local id
+    for _ in $(seq 100); do
+        for id in $(windows "$1"); do
+            [ "$(width "$id")" = "$2" ] && { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    echo "  no window named $1 that is $2 pixels wide" >&2
+    return 1
+}
+
+press() {
+    local id=$1
+    shift
+    xdotool windowactivate --sync "$id" >/dev/null 2>&1 ||
+        xdotool windowfocus --sync "$id" >/dev/null 2>&1
+    sleep 0.2
+    xdotool key --clearmodifiers --delay 100 "$@"
+}
