@@ -16,6 +16,10 @@ public:
     QtPlatform();
     ~QtPlatform() override;
 
+    // Before the QApplication: keeps Qt's messages off the streams and stops D-Bus from
+    // starting a session bus that would outlive the program.
+    static void prepareProcess();
+
     MessageAnswer messageBox(const QString &text, const QString &caption, MessageIcon icon,
                              MessageButtons buttons, QWidget *parent) override;
     void openAddress(const QUrl &address) override;

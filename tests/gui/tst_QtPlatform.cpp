@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace rori;
 
 namespace {
@@ -39,7 +41,13 @@ private slots:
     void writeReachesTheDiskAtOnce();
     void unparsableFileReadsEmptyAndIsReplaced();
     void directoryInPlaceCannotBeRead();
+    void storeThatIsNoRegularFile_data();
+    void storeThatIsNoRegularFile();
+    void linkToARegularFileIsWrittenThrough();
+    void busySettingsLockSkipsTheWrite();
+    void relativeConfigHomeIsIgnored();
     void oneInstanceAtATime();
+    void instanceLockThatCannotBeMadeLetsTheProgramRun();
     void randomValuesStayBelowOne();
 };
 
@@ -77,6 +85,82 @@ void tst_QtPlatform::directoryInPlaceCannotBeRead()
     QVERIFY(QFileInfo(settingsFile()).isDir());
 }
 
+void tst_QtPlatform::storeThatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "link to fifo";
+    QTest::newRow("link to nothing") << "dangling link";
+}
+
+void tst_QtPlatform::storeThatIsNoRegularFile()
+{
+    QFETCH(QString, kind);
+    // A FIFO would block the first read for ever; a save would rename a new file over it.
+    const QString fifo = QFileInfo(settingsFile()).path() + QStringLiteral("/fifo");
+    QDir().mkpath(QFileInfo(settingsFile()).path());
+    QFile::remove(fifo);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (kind == u"fifo")
+        QVERIFY(QFile::rename(fifo, settingsFile()));
+    else
+        QVERIFY(QFile::link(kind == u"dangling link" ? fifo + QStringLiteral(".absent") : fifo,
+                            settingsFile()));
+
+    QtPlatform platform;
+    QCOMPARE(platform.readSetting("Settings", "Duration"), std::nullopt);
+    QVERIFY(!platform.writeSetting("Settings", "Duration", "2026-12-12"));
+    const QFileInfo after(settingsFile());
+    QCOMPARE(after.isSymLink(), kind != u"fifo");
+    QVERIFY(!QFileInfo::exists(fifo + QStringLiteral(".absent")));
+    QFile::remove(settingsFile());
+    QFile::remove(fifo);
+}
+
+void tst_QtPlatform::linkToARegularFileIsWrittenThrough()
+{
+    const QString target = QFileInfo(settingsFile()).path() + QStringLiteral("/target.ini");
+    QDir().mkpath(QFileInfo(settingsFile()).path());
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Settings]\nDuration=2026-01-01\n");
+    file.close();
+    QVERIFY(QFile::link(target, settingsFile()));
+
+    QtPlatform platform;
+    QCOMPARE(platform.readSetting("Settings", "Duration"), QString("2026-01-01"));
+    QVERIFY(platform.writeSetting("Settings", "Duration", "2026-12-12"));
+    QVERIFY(QFileInfo(settingsFile()).isSymLink());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("Duration=2026-12-12"));
+    QFile::remove(target);
+}
+
+void tst_QtPlatform::busySettingsLockSkipsTheWrite()
+{
+    // Something that is no lock file stands where the settings library keeps its lock.
+    const QString lock = settingsFile() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(lock));
+    QtPlatform platform;
+    QVERIFY(!platform.writeSetting("Settings", "Duration", "2026-12-12"));
+    QVERIFY(!QFileInfo::exists(settingsFile()));
+    QVERIFY(QDir(lock).removeRecursively());
+}
+
+void tst_QtPlatform::relativeConfigHomeIsIgnored()
+{
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    QVERIFY(qputenv("XDG_CONFIG_HOME", "relative"));
+    QtPlatform platform;
+    const bool written = platform.writeSetting("Settings", "Duration", "2026-12-12");
+    QVERIFY(qputenv("XDG_CONFIG_HOME", saved));
+    QVERIFY(written);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("relative")));
+    const QString inHome = QDir::homePath() + QStringLiteral("/.config/")
+                           + QCoreApplication::applicationName() + QStringLiteral(".ini");
+    QVERIFY(QFile::remove(inHome));
+}
+
 void tst_QtPlatform::oneInstanceAtATime()
 {
     auto first = std::make_unique<QtPlatform>();
@@ -84,6 +168,16 @@ void tst_QtPlatform::oneInstanceAtATime()
     QVERIFY(!QtPlatform().acquireInstanceLock());
     first.reset();
     QVERIFY(QtPlatform().acquireInstanceLock());
+}
+
+void tst_QtPlatform::instanceLockThatCannotBeMadeLetsTheProgramRun()
+{
+    // Nothing runs, but a directory stands at the lock's path: no copy holds it.
+    const QString lock = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + u'/'
+                         + QCoreApplication::applicationName() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(lock));
+    QVERIFY(QtPlatform().acquireInstanceLock());
+    QVERIFY(QDir(lock).removeRecursively());
 }
 
 void tst_QtPlatform::randomValuesStayBelowOne()

@@ -24,6 +24,8 @@ private slots:
     void dateIsWrittenBeforeThePageOpens();
     void unreadableStoreEndsQuietly();
     void failedWriteEndsBeforeThePage();
+    void dateWithNoTextIsNeverStored_data();
+    void dateWithNoTextIsNeverStored();
     void fifteenDayRhythm();
 };
 
@@ -122,6 +124,31 @@ void tst_UpdateReminder::failedWriteEndsBeforeThePage()
     platform.settingsWritable = false;
     showUpdateReminder(platform);
     QCOMPARE(platform.messages.size(), 1);
+    QVERIFY(platform.addresses.isEmpty());
+}
+
+void tst_UpdateReminder::dateWithNoTextIsNeverStored_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("first run") << "" << false;
+    QTest::newRow("old date") << "2026-01-01" << true;
+}
+
+void tst_UpdateReminder::dateWithNoTextIsNeverStored()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, asked);
+
+    // Past the year 9999 a date has no yyyy-MM-dd form: the store keeps what it held.
+    FakePlatform platform;
+    platform.settings.insert(Key, stored);
+    platform.todayDate = QDate(10000, 1, 1);
+    showUpdateReminder(platform);
+    QCOMPARE(platform.messages.size(), asked ? 1 : 0);
+    QCOMPARE(platform.settingWrites, 0);
+    QCOMPARE(platform.settings.value(Key), stored);
     QVERIFY(platform.addresses.isEmpty());
 }
 

@@ -10,6 +10,14 @@ namespace {
 constexpr int QuietDays = 14;
 const QString Section = QStringLiteral("Settings");
 const QString Name = QStringLiteral("Duration");
+// Stores today's date; a date with no ISO form (past the year 9999) is a failed write, since
+// the text stored could not be read back as a date.
+bool storeToday(Platform &platform, const QDate &today)
+{
+    const QString text = today.toString(Qt::ISODate);
+    return !text.isEmpty() && platform.writeSetting(Section, Name, text);
+}
+
 } // namespace
 
 void showUpdateReminder(Platform &platform)
@@ -23,7 +31,7 @@ void showUpdateReminder(Platform &platform)
     // A value that is no date would otherwise silence the reminder for ever: start afresh
     // from today, as on a first run.
     if (stored->isEmpty() || !last.isValid()) {
-        platform.writeSetting(Section, Name, today.toString(Qt::ISODate));
+        storeToday(platform, today);
         return;
     }
 
@@ -34,7 +42,7 @@ void showUpdateReminder(Platform &platform)
     const MessageAnswer answer = platform.messageBox(
         QString::fromLatin1(UpdateReminderMessage), QString::fromLatin1(ApplicationTitle),
         MessageIcon::Information, MessageButtons::YesNo);
-    if (!platform.writeSetting(Section, Name, today.toString(Qt::ISODate)))
+    if (!storeToday(platform, today))
         return;
     if (answer == MessageAnswer::Yes)
         VendorPages::open(platform, VendorPages::PageKey::DownloadWebPage);
