@@ -124,7 +124,162 @@ twenty_simultaneous_starts() {
         { echo "  $ended ended with status 0, $running running" >&2; return 1; }
 }
 
+store_is_a_fifo() {
+    fresh_home fifo
+    mkfifo "$settings"
+    starts_and_ends && [ -p "$settings" ]
+}
+
+store_links_to_a_device() {
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "  (only root can make a device node: tried as root)"
+        return 0
+    fi
+    fresh_home device
+    # The null device, made inside the test's own folder.
+    mknod "$HOME/null" c 1 3
+    ln -s "$HOME/null" "$settings"
+    starts_and_ends && [ -c "$HOME/null" ] && [ -L "$settings" ]
+}
+
+settings_lock_is_a_directory() {
+    fresh_home settings-lock
+    # A first run, so a save is due at once.
+    mkdir "$settings.lock"
+    starts_and_ends && [ ! -e "$settings" ]
+}
+
+instance_lock_is_a_directory() {
+    fresh_home instance-lock
+    mkdir "$XDG_RUNTIME_DIR/VUVedeRadaradezedArurIvuzevirud.lock"
+    starts_and_ends
+}
+
+# Runs the program in a private mount namespace where the runtime folder is read-only, since
+# root writes through any mode.
+runtime_folder_is_read_only() {
+    fresh_home readonly-runtime
+    store "$today"
+    if [ "$(id -u)" -eq 0 ]; then
+        unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && exec "$2"' \
+            sh "$XDG_RUNTIME_DIR" "$program" >>"$work/program.log" 2>&1 &
+        last_pid=$!
+    else
+        chmod 500 "$XDG_RUNTIME_DIR"
+        start
+    fi
+    local pid=$last_pid main
+    main=$(wait_for "$MainTitle") || return 1
+    [ "$(count "$BoxTitle")" -eq 0 ] || { echo "  a message box appeared" >&2; return 1; }
+    exit_normally "$pid" "$main"
+}
+
+# Neither HOME nor XDG_CONFIG_HOME: the home folder comes from the user database. The program
+# runs as a throw-away user known only to a private mount namespace, whose home is a folder of
+# this test, so even a faulty program can write nowhere else.
+home_is_unset() {
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "  (a throw-away user needs root: tried as root)"
+        return 0
+    fi
+    fresh_home no-home
+    local uid=47011 user_home="$HOME/user"
+    mkdir -p "$user_home/run"
+    chown -R "$uid:$uid" "$user_home"
+    chmod 700 "$user_home/run"
+    chmod o+x "$work" "$HOME"
+    cp /etc/passwd "$HOME/passwd"
+    echo "rori-test:x:$uid:$uid::$user_home:/bin/sh" >>"$HOME/passwd"
+    unshare -m sh -c 'mount --bind "$1" /etc/passwd && shift && exec "$@"' sh "$HOME/passwd" \
+        setpriv --reuid "$uid" --regid "$uid" --clear-groups \
+        env -u HOME -u XDG_CONFIG_HOME XDG_RUNTIME_DIR="$user_home/run" "$program" \
+        >>"$work/program.log" 2>&1 &
+    local pid=$! main
+    main=$(wait_for "$MainTitle") || return 1
+    exit_normally "$pid" "$main" || return 1
+    [ "$(sed -n 's/^Duration=//p' "$user_home/.config/VUVedeRadaradezedArurIvuzevirud.ini")" = "$today" ]
+}
+
+config_home_is_relative() {
+    fresh_home relative
+    mkdir "$HOME/cwd"
+    cd "$HOME/cwd" || return 1
+    export XDG_CONFIG_HOME=relative
+    starts_and_ends || return 1
+    [ ! -e "$HOME/cwd/relative" ] &&
+        [ "$(sed -n 's/^Duration=//p' "$HOME/.config/VUVedeRadaradezedArurIvuzevirud.ini")" = "$today" ]
+}
+
+# The clock past the year 9999, where a date has no yyyy-MM-dd text: a first run stores nothing.
+clock_past_9999() {
+    fresh_home far-future
+    local library
+    library=$(find /usr/lib -name libfaketime.so.1 | head -n 1)
+    [ -n "$library" ] || { echo "  libfaketime is missing" >&2; return 1; }
+    LD_PRELOAD=$library FAKETIME=+2913000d FAKETIME_DONT_FAKE_MONOTONIC=1 \
+        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 start
+    local pid=$last_pid main
+    main=$(wait_for "$MainTitle") || return 1
+    exit_normally "$pid" "$main" || return 1
+    ! grep -q '^Duration=$' "$settings" 2>/dev/null
+}
+
+# A referral message longer than one argument may be: no browser can be started, and nothing
+# that was typed may reach the program's output.
+long_referral_stays_private() {
+    fresh_home long-referral
+    store "$today"
+    start
+    local pid=$last_pid main promotion
+    main=$(wait_for "$MainTitle") || return 1
+    press "$main" alt+F4
+    promotion=$(wait_for_promotion) || return 1
+    head -c 140000 /dev/zero | tr '\0' 'm' | xclip -selection clipboard -loops 1 &
+    sleep 0.5
+    press "$promotion" Tab Tab
+    xdotool type --delay 20 Zedsecretname
+    xdotool key Tab Tab
+    xdotool type --delay 20 zed@secretmail.example
+    xdotool key Tab
+    xdotool type --delay 20 amy@friend.example
+    xdotool key Tab
+    xdotool type --delay 20 Amy
+    xdotool key Tab ctrl+v
+    sleep 1
+    xdotool key alt+n
+    sleep 1
+    press "$promotion" alt+x
+    ended_with "$pid" 0 || return 1
+    [ ! -s "$work/browser.log" ] || { echo "  a browser was started" >&2; return 1; }
+    ! grep -q -e Zedsecretname -e secretmail -e mmmmmmmm "$work/program.log" ||
+        { echo "  the referral reached the program's output" >&2; return 1; }
+}
+
+# Without a session bus D-Bus would start one for the program, which outlives it.
+no_session_bus() {
+    fresh_home no-bus
+    store "$today"
+    unset DBUS_SESSION_BUS_ADDRESS
+    local before after
+    buses() { echo $(($(pgrep -c -x dbus-daemon) + $(pgrep -c -x dbus-launch))); }
+    before=$(buses)
+    starts_and_ends || return 1
+    sleep 1
+    after=$(buses)
+    [ "$after" -eq "$before" ] || { echo "  $((after - before)) D-Bus processes left" >&2; return 1; }
+}
+
 run_case "the store is a directory" store_is_a_directory
+run_case "the store is a FIFO" store_is_a_fifo
+run_case "the store links to a device node" store_links_to_a_device
+run_case "the settings lock path is a directory" settings_lock_is_a_directory
+run_case "the instance lock path is a directory" instance_lock_is_a_directory
+run_case "the runtime folder is read-only" runtime_folder_is_read_only
+run_case "HOME and XDG_CONFIG_HOME unset" home_is_unset
+run_case "XDG_CONFIG_HOME is relative" config_home_is_relative
+run_case "the clock is past the year 9999" clock_past_9999
+run_case "a referral message over 128 KiB" long_referral_stays_private
+run_case "no D-Bus session bus" no_session_bus
 run_case "the store cannot be read" store_cannot_be_read
 run_case "the store holds binary garbage" binary_garbage_heals
 run_case "the store is an empty file" empty_file_heals

@@ -6,12 +6,10 @@ program=$(realpath "$1")
 work=$(mktemp -d)
 passed=0
 failed=0
-pids=()
 
 # Scripts that need more cleaning up add to this list.
 cleanup_paths=("$work")
 cleanup() {
-    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null; done
     stop_display
     wait 2>/dev/null
     rm -rf "${cleanup_paths[@]}"
@@ -48,9 +46,7 @@ fresh_home() {
 start() {
     "$program" >>"$work/program.log" 2>&1 &
     last_pid=$!
-    pids+=("$last_pid")
 }
-
 
 # Waits for a process to end and checks its exit status.
 ended_with() {
@@ -76,19 +72,37 @@ store() {
     printf '[Settings]\nDuration=%s\n' "$1" >"$settings"
 }
 
+# Runs one case in its own process group, with a hard time limit: a hang fails the case and
+# never the run. Whatever the case started is killed with it.
+case_limit=60
 run_case() {
     local name=$1
     shift
-    if "$@"; then
+    set -m
+    ("$@") &
+    local case_pid=$! status
+    set +m
+    for _ in $(seq $((case_limit * 10))); do
+        kill -0 "$case_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$case_pid" 2>/dev/null; then
+        echo "  still running after $case_limit s" >&2
+        kill -9 -- "-$case_pid" 2>/dev/null
+        wait "$case_pid" 2>/dev/null
+        status=1
+    else
+        wait "$case_pid"
+        status=$?
+        kill -9 -- "-$case_pid" 2>/dev/null
+    fi
+    if [ "$status" -eq 0 ]; then
         passed=$((passed + 1))
         echo "PASS: $name"
     else
         failed=$((failed + 1))
         echo "FAIL: $name"
     fi
-    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null; done
-    ((${#pids[@]})) && wait "${pids[@]}" 2>/dev/null
-    pids=()
 }
 
 # Waits until the promotion window (same title as the main window, 741 pixels wide) is the
