@@ -143,6 +143,37 @@ referral_reaches_the_browser() {
     return 1
 }
 
+# The centre of the window with its frame, as the window manager shows it, against the centre
+# of the screen (no panel takes a part of it here): within a pixel.
+centred_by_frame() {
+    local id=$1 x y w h left right top bottom screen_w screen_h
+    eval "$(xwininfo -id "$id" | sed -n 's/^ *Absolute upper-left X: *\(-*[0-9]*\)/x=\1/p;
+        s/^ *Absolute upper-left Y: *\(-*[0-9]*\)/y=\1/p; s/^ *Width: *\([0-9]*\)/w=\1/p;
+        s/^ *Height: *\([0-9]*\)/h=\1/p')"
+    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r screen_w screen_h < <(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+    local dx=$(((2 * (x - left) + left + w + right) - screen_w))
+    local dy=$(((2 * (y - top) + top + h + bottom) - screen_h))
+    ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2)) ||
+        { echo "  frame centre off by $((dx / 2)), $((dy / 2)) pixels" >&2; return 1; }
+}
+
+windows_are_centred_by_their_frames() {
+    fresh_home centred
+    store "$(date +%F)"
+    start
+    local pid=$last_pid main promotion
+    main=$(wait_for "$MainTitle") || return 1
+    sleep 0.5
+    centred_by_frame "$main" || return 1
+    press "$main" alt+F4
+    promotion=$(wait_for_promotion) || return 1
+    sleep 0.5
+    centred_by_frame "$promotion" || return 1
+    press "$promotion" alt+x
+    ended_with "$pid" 0
+}
+
 run_case "first start, a second copy refused, exit through the promotion window" first_start_second_copy_and_exit
 run_case "the promotion window's close box ends the program" promotion_close_box_ends_the_program
 run_case "a killed copy does not block the next start" killed_copy_does_not_block
@@ -151,5 +182,6 @@ run_case "a reminder 15 days on; Yes opens the download page before the window" 
 run_case "no reminder within 14 days" quiet_reminder_within_fourteen_days
 run_case "an unreadable stored date is replaced by today" garbage_date_heals
 run_case "a filled referral form reaches the browser" referral_reaches_the_browser
+run_case "the windows are centred by their frames" windows_are_centred_by_their_frames
 
 finish

@@ -1,5 +1,6 @@
 #include "Appearance.h"
 
+#include <QEvent>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -45,13 +46,54 @@ QIcon applicationIcon()
     return icon;
 }
 
-void centreOnScreen(QWidget *window)
+namespace {
+
+void centreFrame(QWidget *window)
 {
     if (const QScreen *screen = window->screen()) {
         QRect frame = window->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
+        window->move(frame.topLeft()); // move() places the frame
     }
+}
+
+// The window manager gives a window its frame only once it is shown: until then the frame is
+// taken to be the window itself, which leaves the window low by half its title bar. Centres
+// the window again as soon as the frame is known, then goes.
+class FrameCentring : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Paint:
+        case QEvent::WindowActivate: {
+            auto *window = static_cast<QWidget *>(watched);
+            if (window->isVisible() && window->frameGeometry().size() != window->size()) {
+                window->removeEventFilter(this);
+                deleteLater();
+                centreFrame(window);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void centreOnScreen(QWidget *window)
+{
+    centreFrame(window);
+    window->installEventFilter(new FrameCentring(window));
 }
 
 } // namespace rori::Appearance

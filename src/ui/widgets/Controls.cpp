@@ -58,7 +58,10 @@ LinkLabel *link(QWidget *parent, const char *name, const QString &text, const QR
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &place,
                     const QFont &font)
 {
-    return placed(new QPushButton(caption, parent), name, place, font);
+    auto *button = placed(new QPushButton(caption, parent), name, place, font);
+    // Enter presses the focused button, as on the desktop these windows come from.
+    button->setAutoDefault(true);
+    return button;
 }
 
 QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, const QRect &place,

@@ -5,7 +5,8 @@
 namespace rori {
 
 // A label that opens something when clicked. It also takes the keyboard focus by Tab and acts
-// on Enter or Space, so the links work without a mouse.
+// on Enter or Space, so the links work without a mouse; assistive technology sees a link named
+// by its text, with an action that opens it.
 class LinkLabel : public QLabel
 {
     Q_OBJECT

@@ -31,14 +31,12 @@ namespace {
 constexpr char ResultPlaceholder[]
     = "Your Rori of Having a Heart Attack in the Next 10 Years is \u2026.. %";
 
-// The character a key press types, as the age filter sees it; nullopt for keys that type
-// nothing (arrows, Tab, Delete, Home, End, Alt shortcuts) and keep their usual effect.
+// The character a key press without Alt types, as the age filter sees it; nullopt for keys
+// that type nothing.
 std::optional<char32_t> typedCharacter(const QKeyEvent *event)
 {
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers & Qt::AltModifier)
-        return std::nullopt;
     switch (key) {
     case Qt::Key_Backspace:
         return U'\b';
@@ -60,6 +58,22 @@ std::optional<char32_t> typedCharacter(const QKeyEvent *event)
     if (text.isEmpty() || (text.size() == 1 && text.front() == u'\x7f'))
         return std::nullopt;
     return text.toUcs4().value(0);
+}
+
+// What the age box does with a key press; nullopt for keys that type nothing (arrows, Tab,
+// Delete, Home, End) and keep their usual effect. The access keys never get here: their
+// shortcuts take the press first.
+std::optional<AgeCheck::KeyDecision> ageKeyDecision(const QKeyEvent *event)
+{
+    // Alt with a key that is no access key would type its letter.
+    if (event->modifiers() & Qt::AltModifier) {
+        return event->text().isEmpty() ? std::nullopt
+                                       : std::optional(AgeCheck::KeyDecision::RefuseQuietly);
+    }
+    const std::optional<char32_t> typed = typedCharacter(event);
+    if (!typed)
+        return std::nullopt;
+    return AgeCheck::decideKey(*typed);
 }
 
 QLabel *panelLabel(QWidget *parent, const char *name, const QString &text, const QRect &place,
@@ -174,17 +188,22 @@ void MainWindow::createDetailsPanel(QWidget *client)
                               "precautions with respect to your health."),
                twips(120, 1415, 6135, 405), LightCyan);
 
-    panelLabel(details, "lblLabel_0", QStringLiteral("Enter Age"), twips(2100, 2145, 960, 195),
-               LightCyan);
+    // Each label is tied to its control, which a screen reader then reads by it.
+    QLabel *ageLabel = panelLabel(details, "lblLabel_0", QStringLiteral("Enter Age"),
+                                  twips(2100, 2145, 960, 195), LightCyan);
     m_ageEdit = Controls::lineEdit(details, "txtAge", QString(), twips(3420, 2040, 400, 400),
                                    verdana(9.75));
     m_ageEdit->setAccessibleName(QStringLiteral("Enter Age"));
     m_ageEdit->installEventFilter(this);
+    // Dropped text would pass by the key filter.
+    m_ageEdit->setAcceptDrops(false);
+    ageLabel->setBuddy(m_ageEdit);
 
-    panelLabel(details, "lblLabel_1", QStringLiteral("Select Sex"), twips(2100, 2580, 1020, 195),
-               LightCyan);
+    QLabel *sexLabel = panelLabel(details, "lblLabel_1", QStringLiteral("Select Sex"),
+                                  twips(2100, 2580, 1020, 195), LightCyan);
     m_sexList = Controls::comboBox(details, "cboSex", twips(3420, 2520, 1095, 315), verdana(8.25));
     m_sexList->setAccessibleName(QStringLiteral("Select Sex"));
+    sexLabel->setBuddy(m_sexList);
 
     QPushButton *start
         = Controls::button(details, "cmdNext", QStringLiteral("Take the Davevizavuv Rori &Quiz"),
@@ -211,6 +230,8 @@ void MainWindow::createQuestionsPanel(QWidget *client)
     m_answerList = Controls::comboBox(questions, "cboAnswer_Option", twips(2400, 1440, 1815, 315),
                                       verdana(8.25));
     m_answerList->setAccessibleName(QStringLiteral("Answer"));
+    // The list is read by the question on show.
+    m_questionLabel->setBuddy(m_answerList);
 
     QPushButton *next
         = Controls::button(questions, "cmdNextQuestion", QStringLiteral("Next &Question"),
@@ -307,10 +328,10 @@ void MainWindow::showAbout()
 // True when the key press is swallowed.
 bool MainWindow::filterAgeKey(const QKeyEvent *event)
 {
-    const std::optional<char32_t> typed = typedCharacter(event);
-    if (!typed)
+    const std::optional<AgeCheck::KeyDecision> decision = ageKeyDecision(event);
+    if (!decision)
         return false;
-    switch (AgeCheck::decideKey(*typed)) {
+    switch (*decision) {
     case AgeCheck::KeyDecision::Accept:
         return false;
     case AgeCheck::KeyDecision::RefuseWithMessage:
@@ -358,12 +379,19 @@ void MainWindow::showNextQuestion()
         m_answerList->clear();
         m_answerList->addItems(question->options);
         m_answerList->setCurrentIndex(0);
+        // A screen reader reads the new question with the list it labels.
+        m_answerList->setFocus();
         return;
     }
     if (const auto &texts = std::get<QuizFlow::Result>(step).texts) {
         for (std::size_t i = 0; i < m_resultLabels.size(); ++i)
             m_resultLabels[i]->setText((*texts)[i]);
     }
+    // The button that takes the focus carries the result for a screen reader to read.
+    QStringList sentences;
+    for (const QLabel *label : m_resultLabels)
+        sentences << label->text();
+    m_mainScreenButton->setAccessibleDescription(sentences.join(u'\n'));
     showStep(ResultStep);
 }
 

@@ -55,20 +55,24 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
         = Controls::label(this, "picPromotionIcon", QString(), twips(360, 120, 540, 540), font());
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(applicationIcon().pixmap(32, 32));
+    // The window is white on every palette, so its own texts are black on every palette too.
     Controls::label(this, "lblPromotionCaption", title, twips(1080, 240, 0, 0),
-                    Appearance::font("MS Sans Serif", 18));
+                    Appearance::font("MS Sans Serif", 18), Qt::black);
 
     m_platform.seedRandom();
     const int message = PromotionChoice::promotionMessageIndex(m_platform.nextRandom());
     Controls::label(this, "Label2", PromotionChoice::PromotionMessages[message],
-                    twips(120, 840, 6975, 1095), verdana(9.75, true));
+                    twips(120, 840, 6975, 1095), verdana(9.75, true), Qt::black);
 
     QPushButton *visit
         = Controls::button(this, "Check1", QStringLiteral("Click Here To Visit VevadedeZaviv Now"),
                            twips(30, 2040, 7185, 555), verdana(14.25));
     visit->setCursor(Qt::PointingHandCursor);
+    // Dark blue on the button face of the desktop the window was laid out for, whatever the
+    // palette's buttons look like.
     QPalette visitPalette = visit->palette();
     visitPalette.setColor(QPalette::ButtonText, DarkBlue);
+    visitPalette.setColor(QPalette::Button, ButtonFace);
     visit->setPalette(visitPalette);
 
     QPushButton *exit = Controls::button(this, "cmdClose", QStringLiteral("E&xit"),

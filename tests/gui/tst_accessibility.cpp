@@ -1,0 +1,465 @@
+// What a screen reader, a keyboard user and a dark colour scheme meet in the three windows.
+#include "FakePlatform.h"
+#include "WindowHelpers.h"
+#include "widgets/Appearance.h"
+#include "windows/AboutDialog.h"
+#include "windows/MainWindow.h"
+#include "windows/PromotionWindow.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <memory>
+
+using namespace rori;
+using test::FakePlatform;
+
+namespace {
+
+const QString Page = QStringLiteral(
+    "http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=");
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        qFatal("no accessible interface");
+    return iface;
+}
+
+// The names of the labels that label the control for assistive technology.
+QStringList labelledBy(QWidget *control)
+{
+    QStringList names;
+    for (const auto &[other, relation] : accessible(control)->relations(QAccessible::Label))
+        names << other->text(QAccessible::Name);
+    return names;
+}
+
+enum class Window { Main, About, Promotion };
+
+struct Windows
+{
+    FakePlatform platform;
+    std::unique_ptr<QWidget> window;
+
+    explicit Windows(Window which)
+    {
+        switch (which) {
+        case Window::Main:
+            window = std::make_unique<MainWindow>(platform);
+            break;
+        case Window::About:
+            window = std::make_unique<AboutDialog>(platform);
+            break;
+        case Window::Promotion:
+            platform.randomValues = {0};
+            window = std::make_unique<PromotionWindow>(platform);
+            break;
+        }
+        test::showActive(window.get());
+    }
+    template <typename T> T *child(const QString &name)
+    {
+        return test::child<T>(window.get(), name);
+    }
+};
+
+void startQuiz(Windows &w)
+{
+    w.child<QLineEdit>("txtAge")->setFocus();
+    QTest::keyClicks(w.child<QLineEdit>("txtAge"), "45");
+    QTest::keyClick(w.child<QPushButton>("cmdNext"), Qt::Key_Space);
+}
+
+// WCAG relative luminance and contrast ratio.
+double luminance(const QColor &c)
+{
+    auto channel
+        = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour behind a widget's text: its own fill for buttons, edit fields and lists, otherwise
+// the nearest filled widget it sits on.
+QColor backgroundOf(const QWidget *widget)
+{
+    if (qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget))
+        return widget->palette().color(QPalette::Button);
+    if (qobject_cast<const QLineEdit *>(widget))
+        return widget->palette().color(QPalette::Base);
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    }
+    return widget->palette().color(QPalette::Window);
+}
+
+QColor textOf(const QWidget *widget)
+{
+    if (qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget))
+        return widget->palette().color(QPalette::ButtonText);
+    if (qobject_cast<const QLineEdit *>(widget))
+        return widget->palette().color(QPalette::Text);
+    return widget->palette().color(widget->foregroundRole());
+}
+
+bool largeText(const QWidget *widget)
+{
+    const QFont f = widget->font();
+    return f.pointSizeF() >= 18 || (f.bold() && f.pointSizeF() >= 14);
+}
+
+QPalette darkPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(45, 45, 48));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Base, QColor(30, 30, 30));
+    p.setColor(QPalette::AlternateBase, QColor(50, 50, 50));
+    p.setColor(QPalette::Text, QColor(230, 230, 230));
+    p.setColor(QPalette::Button, QColor(60, 60, 63));
+    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    p.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
+} // namespace
+
+class tst_Accessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Appearance::installFontSubstitutes();
+        m_lightPalette = QApplication::palette();
+    }
+    void cleanup() { QApplication::setPalette(m_lightPalette); }
+    void sexListIsLabelled();
+    void eachQuestionLabelsTheListAndTakesTheFocus();
+    void resultIsReadFromTheFocusedButton();
+    void linksAreLinks_data();
+    void linksAreLinks();
+    void everyFocusStopHasAName_data();
+    void everyFocusStopHasAName();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void altWithALetterTypesNothing_data();
+    void altWithALetterTypesNothing();
+    void accessKeysWorkFromTheAgeBox();
+    void nothingCanBeDroppedIntoTheAgeBox();
+    void textsContrast_data();
+    void textsContrast();
+
+private:
+    QPalette m_lightPalette;
+};
+
+void tst_Accessibility::sexListIsLabelled()
+{
+    Windows w(Window::Main);
+    // Qt names a drop-down list by its current entry; the label it is tied to says what it asks.
+    QVERIFY(labelledBy(w.child<QComboBox>("cboSex")).contains("Select Sex"));
+    QVERIFY(labelledBy(w.child<QLineEdit>("txtAge")).contains("Enter Age"));
+}
+
+void tst_Accessibility::eachQuestionLabelsTheListAndTakesTheFocus()
+{
+    Windows w(Window::Main);
+    auto *list = w.child<QComboBox>("cboAnswer_Option");
+    startQuiz(w);
+    const QStringList questions{"Choose your Current Total Davevizavuv Level.",
+                                "Choose your Current HDL Davevizavuv Level.",
+                                "Choose your Current LDL Davevizavuv Level.",
+                                "Choose Systolic Blood Pressure.",
+                                "Do you take Blood Pressure Medicines?",
+                                "Do you smoke?"};
+    for (qsizetype i = 0; i < questions.size(); ++i) {
+        QCOMPARE(QApplication::focusWidget(), list);
+        QVERIFY(labelledBy(list).contains(questions[i]));
+        if (i + 1 < questions.size()) // the button press moves the focus away from the list
+            QTest::keyClick(w.child<QPushButton>("cmdNextQuestion"), Qt::Key_Space);
+    }
+}
+
+void tst_Accessibility::resultIsReadFromTheFocusedButton()
+{
+    Windows w(Window::Main);
+    startQuiz(w);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(w.child<QPushButton>("cmdNextQuestion"), Qt::Key_Space);
+
+    auto *mainScreen = w.child<QPushButton>("cmdMain");
+    QCOMPARE(QApplication::focusWidget(), mainScreen);
+    // A 45-year-old man with the first entry of every list: 3 + 0 - 1 + 0 + 5 = 7 points, 3 %.
+    QCOMPARE(accessible(mainScreen)->text(QAccessible::Description),
+             "Your Total Davevizavuv Level is at a Optimum Level\n"
+             "Your HDL 'Good' Davevizavuv Level is at a Optimum Level\n"
+             "Your LDL 'Bad' Davevizavuv Level is at a Optimum Level\n"
+             "Your Rori of Having a Heart Attack based on your Davevizavuv Level in the Next 10 "
+             "Years is 3%");
+}
+
+void tst_Accessibility::linksAreLinks_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("banner") << Window::Main << "Label14"
+                            << "The Most Popular Online Dezezuve Discussion Forum.\n"
+                               "Click Here To Visit VevadedeZaviv Now."
+                            << "home-page";
+    QTest::newRow("co-brand") << Window::Main << "lblCobrand"
+                              << "Co-brand this software for your site.  Increase loyalty and "
+                                 "traffic to your site. Put your site's name &  link here. See "
+                                 "\"Help\" for details.    Click Here for more info on "
+                                 "co-branding."
+                              << "co-brand";
+    QTest::newRow("full brand") << Window::Main << "lblFullBrand"
+                                << "Home Business Opportunity. Start your own Internet business "
+                                   "and make money online. Get this software fully branded for "
+                                   "your website. Click here for more details."
+                                << "fully-branded";
+    QTest::newRow("about home page") << Window::About << "lblHomePage"
+                                     << "Click here to visit http://www.dezezuve.example"
+                                     << "home-page";
+    QTest::newRow("about details") << Window::About << "lblCoBrand"
+                                   << "Click here for more details."
+                                   << "fully-branded";
+    QTest::newRow("go to home") << Window::Promotion << "lblGoToHome"
+                                << "Click Here To Visit Dezezuve Softwares"
+                                << "daderividuvavarez";
+}
+
+void tst_Accessibility::linksAreLinks()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, page);
+
+    Windows w(window);
+    auto *link = w.child<QLabel>(name);
+    QAccessibleInterface *iface = accessible(link);
+    QCOMPARE(iface->role(), QAccessible::Link);
+    QCOMPARE(iface->text(QAccessible::Name), text);
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(w.platform.addresses, QStringList{Page + page});
+
+    // The keyboard does the same once the link has the focus.
+    link->setFocus();
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    QCOMPARE(w.platform.addresses, QStringList(3, Page + page));
+}
+
+void tst_Accessibility::everyFocusStopHasAName_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QStringList>("stops");
+
+    QTest::newRow("main") << Window::Main
+                          << QStringList{"Enter Age", "Select Sex",
+                                         "Take the Davevizavuv Rori Quiz",
+                                         "The Most Popular Online Dezezuve Discussion Forum.\n"
+                                         "Click Here To Visit VevadedeZaviv Now",
+                                         "Co-brand this software"};
+    QTest::newRow("about") << Window::About
+                           << QStringList{"OK", "Click here for more details.",
+                                          "Click here to visit http://www.dezezuve.example"};
+    QTest::newRow("promotion") << Window::Promotion
+                               << QStringList{"Exit",
+                                              "Click Here To Visit VevadedeZaviv Now",
+                                              "Your Name",
+                                              "Refer A Friend Now",
+                                              "Your Email Address",
+                                              "Friend's Email Address",
+                                              "Friend's Name",
+                                              "Your Message",
+                                              "Click Here To Visit Dezezuve Softwares"};
+}
+
+void tst_Accessibility::everyFocusStopHasAName()
+{
+    QFETCH(Window, window);
+    QFETCH(QStringList, stops);
+
+    // One round of Tab from the first stop visits each stop once; a screen reader reads each by
+    // a name, or by the label tied to it, that begins as given.
+    auto spoken = [] {
+        QWidget *focus = QApplication::focusWidget();
+        return QStringList{accessible(focus)->text(QAccessible::Name)} + labelledBy(focus);
+    };
+    auto says = [](const QStringList &texts, const QString &stop) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const QString &text) { return text.startsWith(stop); });
+    };
+    Windows w(window);
+    for (const QString &stop : stops) {
+        QVERIFY2(says(spoken(), stop), qPrintable(spoken().join(u'|') + " / " + stop));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QVERIFY(says(spoken(), stops[0]));
+}
+
+void tst_Accessibility::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("outcome");
+
+    QTest::newRow("quiz button") << Window::Main << "cmdNext"
+                                 << "message Please enter your age";
+    QTest::newRow("next question") << Window::Main << "cmdNextQuestion"
+                                   << "question 1";
+    QTest::newRow("main screen") << Window::Main << "cmdMain"
+                                 << "details";
+    QTest::newRow("visit") << Window::Promotion << "Check1"
+                           << "open " + Page + "home-page";
+    QTest::newRow("refer") << Window::Promotion << "cmdSubmit"
+                           << "message Please Enter Proper Email Address";
+    QTest::newRow("exit") << Window::Promotion << "cmdClose"
+                          << "end";
+}
+
+void tst_Accessibility::enterPressesTheFocusedButton()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, button);
+    QFETCH(QString, outcome);
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        Windows w(window);
+        int ends = 0;
+        if (auto *promotion = qobject_cast<PromotionWindow *>(w.window.get()))
+            connect(promotion, &PromotionWindow::endProgram, promotion, [&] { ++ends; });
+        auto *pressed = w.child<QPushButton>(button);
+        if (button == u"cmdMain")
+            QTest::keyClicks(w.child<QLineEdit>("txtAge"), "45");
+        pressed->parentWidget()->show(); // a panel behind
+        pressed->setFocus();
+        QTest::keyClick(pressed, key);
+
+        if (outcome == u"question 1")
+            QCOMPARE(w.child<QLabel>("lblQuestionNo")->text(), "Question 1 of 6");
+        else if (outcome == u"details")
+            QCOMPARE(w.child<QLineEdit>("txtAge")->text(), QString());
+        else if (outcome == u"end")
+            QCOMPARE(ends, 1);
+        else
+            QVERIFY2(w.platform.log.contains(outcome), qPrintable(w.platform.log.join(u'|')));
+    }
+}
+
+void tst_Accessibility::altWithALetterTypesNothing_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("empty box") << "";
+    QTest::newRow("with an age") << "45";
+}
+
+void tst_Accessibility::altWithALetterTypesNothing()
+{
+    QFETCH(QString, before);
+    Windows w(Window::Main);
+    auto *age = w.child<QLineEdit>("txtAge");
+    QTest::keyClicks(age, before);
+    for (const Qt::Key key : {Qt::Key_Z, Qt::Key_K, Qt::Key_1})
+        QTest::keyClick(age, key, Qt::AltModifier);
+    QCOMPARE(age->text(), before);
+    QVERIFY(w.platform.messages.isEmpty());
+}
+
+void tst_Accessibility::accessKeysWorkFromTheAgeBox()
+{
+    Windows w(Window::Main);
+    auto *age = w.child<QLineEdit>("txtAge");
+    QTest::keyClicks(age, "45");
+    QTest::keyClick(age, Qt::Key_Q, Qt::AltModifier); // "Take the ... &Quiz"
+    QTRY_COMPARE(w.child<QLabel>("lblQuestionNo")->text(), "Question 1 of 6");
+}
+
+void tst_Accessibility::nothingCanBeDroppedIntoTheAgeBox()
+{
+    Windows w(Window::Main);
+    auto *age = w.child<QLineEdit>("txtAge");
+    QVERIFY(!age->acceptDrops());
+
+    QMimeData data;
+    data.setText(QStringLiteral("forty"));
+    QDragEnterEvent enter(age->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(age, &enter);
+    QDropEvent drop(age->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(age, &drop);
+    QCOMPARE(age->text(), QString());
+}
+
+void tst_Accessibility::textsContrast_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<bool>("dark");
+
+    for (const bool dark : {false, true}) {
+        const char *scheme = dark ? "dark" : "light";
+        QTest::addRow("main, %s", scheme) << Window::Main << dark;
+        QTest::addRow("about, %s", scheme) << Window::About << dark;
+        QTest::addRow("promotion, %s", scheme) << Window::Promotion << dark;
+    }
+}
+
+void tst_Accessibility::textsContrast()
+{
+    QFETCH(Window, window);
+    QFETCH(bool, dark);
+
+    QApplication::setPalette(dark ? darkPalette() : m_lightPalette);
+    Windows w(window);
+    QWidgetList checked;
+    for (QWidget *widget : w.window->findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        const auto *label = qobject_cast<QLabel *>(widget);
+        const bool hasText
+            = (label && !label->text().isEmpty()) || qobject_cast<QAbstractButton *>(widget)
+              || qobject_cast<QGroupBox *>(widget) || qobject_cast<QLineEdit *>(widget)
+              || qobject_cast<QComboBox *>(widget);
+        if (!hasText)
+            continue;
+        const double ratio = contrast(textOf(widget), backgroundOf(widget));
+        const double needed = largeText(widget) ? 3.0 : 4.5;
+        QVERIFY2(ratio >= needed, qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                                 .arg(widget->objectName(), textOf(widget).name(),
+                                                      backgroundOf(widget).name())
+                                                 .arg(ratio, 0, 'f', 2)));
+        checked << widget;
+    }
+    QVERIFY(checked.size() >= 5);
+}
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"
