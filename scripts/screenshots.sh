@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: the three panels of the main window, the about window and the
-# exit promotion window, on a virtual display, into docs/screenshots/.
+# exit promotion window, on a virtual display, into docs/screenshots/; then paints the same
+# windows under a dark palette.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
@@ -45,4 +46,5 @@ keys "$main" alt+f x
 promotion=$(wait_for_width "$title" 741)
 sleep 0.5
 shoot "$promotion" promotion
+QT_QPA_PLATFORM=offscreen build/tests/gui/rori_screenshots "$out"
 echo "Screenshots in $out"

@@ -1,4 +1,5 @@
 // What a screen reader, a keyboard user and a dark colour scheme meet in the three windows.
+#include "DarkPalette.h"
 #include "FakePlatform.h"
 #include "WindowHelpers.h"
 #include "widgets/Appearance.h"
@@ -123,21 +124,6 @@ bool largeText(const QWidget *widget)
 {
     const QFont f = widget->font();
     return f.pointSizeF() >= 18 || (f.bold() && f.pointSizeF() >= 14);
-}
-
-QPalette darkPalette()
-{
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(45, 45, 48));
-    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    p.setColor(QPalette::Base, QColor(30, 30, 30));
-    p.setColor(QPalette::AlternateBase, QColor(50, 50, 50));
-    p.setColor(QPalette::Text, QColor(230, 230, 230));
-    p.setColor(QPalette::Button, QColor(60, 60, 63));
-    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    p.setColor(QPalette::Highlight, QColor(61, 174, 233));
-    p.setColor(QPalette::HighlightedText, Qt::black);
-    return p;
 }
 
 } // namespace
@@ -437,7 +423,7 @@ void tst_Accessibility::textsContrast()
     QFETCH(Window, window);
     QFETCH(bool, dark);
 
-    QApplication::setPalette(dark ? darkPalette() : m_lightPalette);
+    QApplication::setPalette(dark ? test::darkPalette() : m_lightPalette);
     Windows w(window);
     QWidgetList checked;
     for (QWidget *widget : w.window->findChildren<QWidget *>()) {
