@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and starts the program.
 # Usage: scripts/run.sh          on a desktop
 #        scripts/run.sh --vnc    on a machine without a screen: a virtual display, seen through
-#                                a VNC server that listens on 127.0.0.1:5900 only
+#                                a VNC server that listens on 127.0.0.1:5900 only, with a
+#                                password made for this run
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,9 +20,15 @@ if $vnc; then
     source scripts/display.sh
     start_xvfb "$work"
     trap 'stop_display; rm -rf "$work"' EXIT
-    x11vnc -display "$DISPLAY" -localhost -rfbport 5900 -forever -nopw -quiet -bg -o /dev/null
+    # Only the person who started this may connect: a fresh random password, kept in a file
+    # in a folder only they can read, and shown here once.
+    password=$(head -c 6 /dev/urandom | base64 | tr '+/' 'xy')
+    x11vnc -storepasswd "$password" "$work/passwd" >/dev/null 2>&1
+    x11vnc -display "$DISPLAY" -localhost -rfbport 5900 -rfbauth "$work/passwd" -forever \
+        -quiet -bg -o /dev/null
     echo "The program runs on a virtual display. Connect a VNC viewer to 127.0.0.1:5900"
-    echo "(from another machine: ssh -L 5900:127.0.0.1:5900 this-machine, then localhost:5900)."
+    echo "(from another machine: ssh -L 5900:127.0.0.1:5900 this-machine, then localhost:5900)"
+    echo "with the password $password"
     "$program"
     exit
 fi

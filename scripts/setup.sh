@@ -5,7 +5,7 @@ run_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fon
     fonts-liberation2)
 test_packages=(clang libclang-rt-14-dev clang-format xvfb xauth xdotool x11-utils openbox
     dpkg-dev desktop-file-utils appstream libxcb1-dev faketime xclip dbus-x11 dbus at-spi2-core
-    python3-pyatspi)
+    python3-pyatspi lintian devscripts)
 case "${1:-test}" in
 run) exec "$(dirname "$0")/install-packages.sh" "${run_packages[@]}" ;;
 test) exec "$(dirname "$0")/install-packages.sh" "${run_packages[@]}" "${test_packages[@]}" ;;
