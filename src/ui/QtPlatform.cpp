@@ -1,12 +1,12 @@
 #include "QtPlatform.h"
 
+#include "SettingsStore.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -15,9 +15,7 @@
 #include <random>
 
 #ifdef Q_OS_UNIX
-#include <pwd.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <cerrno>
 #endif
@@ -31,40 +29,15 @@ QString applicationKey()
     return QCoreApplication::applicationName();
 }
 
-bool isUnparsable(const QString &path)
-{
-    const QSettings settings(path, QSettings::IniFormat);
-    settings.allKeys();
-    return settings.status() == QSettings::FormatError;
-}
-
 QString lockDirectory()
 {
+#ifdef Q_OS_WIN
+    // The user's own temporary folder, which a test can point elsewhere (TEMP).
+    return QDir::tempPath();
+#else
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
-}
-
-// Only a regular file (or nothing yet) can hold the settings. Anything else at the path, a
-// FIFO that would block the first read for ever or a device that a save would replace, makes
-// the store unusable.
-bool usableStore(const QString &path)
-{
-    const QFileInfo info(path); // isFile() and exists() follow a symbolic link
-    if (info.isSymLink())
-        return info.isFile(); // a link to nothing would make a save create its target
-    return info.isFile() || !info.exists();
-}
-
-// QSettings waits without end for its lock file when it saves; a lock that cannot be had within
-// a moment (a copy stuck in a save, or something that is no lock file at the path) skips the
-// save instead. Taken and given back at once: QSettings takes it again for the save itself.
-bool settingsLockFree(const QString &path)
-{
-    // The save would make the folder; the lock file needs it first.
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QLockFile lock(path + QLatin1StringView(".lock"));
-    return lock.tryLock(1000);
+#endif
 }
 
 #ifdef Q_OS_UNIX
@@ -143,67 +116,14 @@ void QtPlatform::openAddress(const QUrl &address)
     QDesktopServices::openUrl(address);
 }
 
-QString QtPlatform::settingsPath() const
-{
-#ifdef Q_OS_UNIX
-    // The XDG rules: an absolute $XDG_CONFIG_HOME, else ~/.config, where the home folder is
-    // $HOME or, without it, the user database's. Relative values are ignored; with no home at
-    // all, nothing is stored (not under the root of the file system).
-    auto absolute = [](const char *variable) {
-        const QString value = qEnvironmentVariable(variable);
-        return QDir::isAbsolutePath(value) ? value : QString();
-    };
-    QString config = absolute("XDG_CONFIG_HOME");
-    if (config.isEmpty()) {
-        QString home = absolute("HOME");
-        if (home.isEmpty()) {
-            if (const passwd *user = ::getpwuid(::getuid()); user && user->pw_dir)
-                home = QString::fromLocal8Bit(user->pw_dir);
-        }
-        if (!QDir::isAbsolutePath(home))
-            return QString();
-        config = home + QLatin1StringView("/.config");
-    }
-#else
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-#endif
-    return config + u'/' + applicationKey() + QLatin1StringView(".ini");
-}
-
 std::optional<QString> QtPlatform::readSetting(const QString &section, const QString &name)
 {
-    const QString path = settingsPath();
-    if (path.isEmpty() || !usableStore(path))
-        return std::nullopt;
-    const QSettings settings(path, QSettings::IniFormat);
-    // The file is parsed on first access, so the status means something only after it.
-    const QString value = settings.value(section + u'/' + name).toString();
-    switch (settings.status()) {
-    case QSettings::NoError:
-        return value;
-    case QSettings::FormatError:
-        // Nothing in a file that cannot be parsed is of use; the next write replaces it.
-        return QString();
-    case QSettings::AccessError:
-        break;
-    }
-    return std::nullopt;
+    return SettingsStore::read(applicationKey(), section + u'/' + name);
 }
 
 bool QtPlatform::writeSetting(const QString &section, const QString &name, const QString &value)
 {
-    const QString path = settingsPath();
-    if (path.isEmpty() || !usableStore(path) || !settingsLockFree(path))
-        return false;
-    if (isUnparsable(path))
-        QFile::remove(path); // QSettings would keep refusing to write over it
-    QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return false;
-    settings.setValue(section + u'/' + name, value);
-    // Reach the disk now: the process may end right after this.
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return SettingsStore::write(applicationKey(), section + u'/' + name, value);
 }
 
 bool QtPlatform::acquireInstanceLock()

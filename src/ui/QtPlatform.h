@@ -31,8 +31,6 @@ public:
     QDate today() override;
 
 private:
-    QString settingsPath() const;
-
     std::unique_ptr<QLockFile> m_instanceLock;
     QRandomGenerator m_random;
 };

@@ -1,0 +1,15 @@
+# Cross-compiling for Windows x86-64 with Debian's MinGW-w64 (the posix thread model, which Qt's
+# threads need).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(RORI_MINGW x86_64-w64-mingw32)
+
+set(CMAKE_C_COMPILER ${RORI_MINGW}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${RORI_MINGW}-g++-posix)
+set(CMAKE_RC_COMPILER ${RORI_MINGW}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${RORI_MINGW})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

@@ -1,0 +1,50 @@
+#include "SettingsStore.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QSettings>
+
+namespace rori::SettingsStore {
+
+namespace {
+
+// Where the runtime of the program this one replaces kept per-user settings, so that a date
+// stored by an earlier installation still counts. A test names a private key instead.
+QString registryKey(const QString &program)
+{
+    QString root = qEnvironmentVariable("RORI_REGISTRY_ROOT");
+    if (root.isEmpty())
+        root = QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings");
+    return root + u'\\' + program;
+}
+
+// Earlier installations stored dates in the user's short date format; they read as ISO dates,
+// the form this program stores.
+QString normalised(const QString &value)
+{
+    if (value.isEmpty() || QDate::fromString(value, Qt::ISODate).isValid())
+        return value;
+    const QDate date = QLocale::system().toDate(value, QLocale::ShortFormat);
+    return date.isValid() ? date.toString(Qt::ISODate) : value;
+}
+
+} // namespace
+
+std::optional<QString> read(const QString &program, const QString &key)
+{
+    const QSettings settings(registryKey(program), QSettings::NativeFormat);
+    const QString value = settings.value(key).toString();
+    if (settings.status() != QSettings::NoError)
+        return std::nullopt;
+    return normalised(value);
+}
+
+bool write(const QString &program, const QString &key, const QString &value)
+{
+    QSettings settings(registryKey(program), QSettings::NativeFormat);
+    settings.setValue(key, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+} // namespace rori::SettingsStore
