@@ -1,6 +1,8 @@
 #include "Appearance.h"
 
 #include <QEvent>
+#include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -19,7 +21,15 @@ QFont font(const char *family, qreal points, bool bold, bool underline)
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setUnderline(underline);
-    f.setStretch(QFont::SemiCondensed);
+    // The layouts were measured in the Windows families; the wider stand-ins for them are set a
+    // little narrower, so the texts keep within their places.
+    static QHash<QString, bool> installed;
+    const auto known = installed.constFind(f.family());
+    const bool present = known != installed.cend()
+                             ? *known
+                             : *installed.insert(f.family(), QFontDatabase::hasFamily(f.family()));
+    if (!present)
+        f.setStretch(QFont::SemiCondensed);
     return f;
 }
 
