@@ -2,15 +2,36 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using namespace rori;
 
 namespace {
 
+#ifdef Q_OS_WIN
+// The test's own registry key, which the test command names.
+QString registryKey()
+{
+    return qEnvironmentVariable("RORI_REGISTRY_ROOT") + u'\\' + QCoreApplication::applicationName();
+}
+
+QString storedDuration()
+{
+    return QSettings(registryKey(), QSettings::NativeFormat).value("Settings/Duration").toString();
+}
+
+void clearStore()
+{
+    QSettings(registryKey(), QSettings::NativeFormat).clear();
+}
+#else
 QString settingsFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/'
@@ -25,6 +46,23 @@ void writeFile(const QByteArray &content)
     file.write(content);
 }
 
+QString storedDuration()
+{
+    QFile file(settingsFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray content = file.readAll();
+    const qsizetype at = content.indexOf("Duration=");
+    return at < 0 ? QString() : QString::fromUtf8(content.mid(at + 9).split('\n').front());
+}
+
+void clearStore()
+{
+    QFile::remove(settingsFile());
+    QDir(settingsFile()).removeRecursively();
+}
+#endif
+
 } // namespace
 
 class tst_QtPlatform : public QObject
@@ -32,13 +70,12 @@ class tst_QtPlatform : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QFile::remove(settingsFile());
-        QDir(settingsFile()).removeRecursively();
-    }
+    void init() { clearStore(); }
     void absentReadsEmpty();
-    void writeReachesTheDiskAtOnce();
+    void writeReachesTheStoreAtOnce();
+#ifdef Q_OS_WIN
+    void shortDateOfAnEarlierInstallationReadsAsIso();
+#else
     void unparsableFileReadsEmptyAndIsReplaced();
     void directoryInPlaceCannotBeRead();
     void storeThatIsNoRegularFile_data();
@@ -46,6 +83,7 @@ private slots:
     void linkToARegularFileIsWrittenThrough();
     void busySettingsLockSkipsTheWrite();
     void relativeConfigHomeIsIgnored();
+#endif
     void oneInstanceAtATime();
     void instanceLockThatCannotBeMadeLetsTheProgramRun();
     void randomValuesStayBelowOne();
@@ -57,15 +95,23 @@ void tst_QtPlatform::absentReadsEmpty()
     QCOMPARE(platform.readSetting("Settings", "Duration"), QString());
 }
 
-void tst_QtPlatform::writeReachesTheDiskAtOnce()
+void tst_QtPlatform::writeReachesTheStoreAtOnce()
 {
     QtPlatform platform;
     QVERIFY(platform.writeSetting("Settings", "Duration", "2026-12-12"));
-    QFile file(settingsFile());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().contains("Duration=2026-12-12"));
+    QCOMPARE(storedDuration(), "2026-12-12");
     QCOMPARE(QtPlatform().readSetting("Settings", "Duration"), QString("2026-12-12"));
 }
+
+#ifdef Q_OS_WIN
+void tst_QtPlatform::shortDateOfAnEarlierInstallationReadsAsIso()
+{
+    const QDate date(2026, 11, 27);
+    QSettings(registryKey(), QSettings::NativeFormat)
+        .setValue("Settings/Duration", QLocale::system().toString(date, QLocale::ShortFormat));
+    QCOMPARE(QtPlatform().readSetting("Settings", "Duration"), QString("2026-11-27"));
+}
+#else
 
 void tst_QtPlatform::unparsableFileReadsEmptyAndIsReplaced()
 {
@@ -161,6 +207,8 @@ void tst_QtPlatform::relativeConfigHomeIsIgnored()
     QVERIFY(QFile::remove(inHome));
 }
 
+#endif
+
 void tst_QtPlatform::oneInstanceAtATime()
 {
     auto first = std::make_unique<QtPlatform>();
@@ -173,8 +221,13 @@ void tst_QtPlatform::oneInstanceAtATime()
 void tst_QtPlatform::instanceLockThatCannotBeMadeLetsTheProgramRun()
 {
     // Nothing runs, but a directory stands at the lock's path: no copy holds it.
-    const QString lock = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + u'/'
-                         + QCoreApplication::applicationName() + QStringLiteral(".lock");
+#ifdef Q_OS_WIN
+    const QString folder = QDir::tempPath();
+#else
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+#endif
+    const QString lock
+        = folder + u'/' + QCoreApplication::applicationName() + QStringLiteral(".lock");
     QVERIFY(QDir().mkpath(lock));
     QVERIFY(QtPlatform().acquireInstanceLock());
     QVERIFY(QDir(lock).removeRecursively());
