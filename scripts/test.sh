@@ -2,8 +2,10 @@
 # Installs what is missing, checks the formatting, then builds and runs every test twice: with
 # gcc, and with clang under AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors
 # in both. Exits non-zero on any failure.
+# With --windows: cross-builds for Windows and runs the tests under Wine (scripts/windows/test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+[ "${1:-}" = "--windows" ] && exec scripts/windows/test.sh
 
 scripts/setup.sh test
 

@@ -6,14 +6,19 @@ source "$(dirname "$0")/lib.sh"
 
 today=$(date +%F)
 
-# Starts the program with the store as the case left it, expects the main window and no
-# reminder, and ends the program normally.
-starts_and_ends() {
-    start
+# Expects the main window of the copy started last and no reminder, and ends the program
+# normally.
+shows_quietly_and_ends() {
     local pid=$last_pid main
     main=$(wait_for "$MainTitle") || return 1
     [ "$(count "$BoxTitle")" -eq 0 ] || { echo "  a message box appeared" >&2; return 1; }
     exit_normally "$pid" "$main"
+}
+
+# Starts the program with the store as the case left it.
+starts_and_ends() {
+    start
+    shows_quietly_and_ends
 }
 
 store_is_a_directory() {
@@ -168,10 +173,7 @@ runtime_folder_is_read_only() {
         chmod 500 "$XDG_RUNTIME_DIR"
         start
     fi
-    local pid=$last_pid main
-    main=$(wait_for "$MainTitle") || return 1
-    [ "$(count "$BoxTitle")" -eq 0 ] || { echo "  a message box appeared" >&2; return 1; }
-    exit_normally "$pid" "$main"
+    shows_quietly_and_ends
 }
 
 # Neither HOME nor XDG_CONFIG_HOME: the home folder comes from the user database. The program
@@ -194,9 +196,8 @@ home_is_unset() {
         setpriv --reuid "$uid" --regid "$uid" --clear-groups \
         env -u HOME -u XDG_CONFIG_HOME XDG_RUNTIME_DIR="$user_home/run" "$program" \
         >>"$work/program.log" 2>&1 &
-    local pid=$! main
-    main=$(wait_for "$MainTitle") || return 1
-    exit_normally "$pid" "$main" || return 1
+    last_pid=$!
+    shows_quietly_and_ends || return 1
     [ "$(sed -n 's/^Duration=//p' "$user_home/.config/VUVedeRadaradezedArurIvuzevirud.ini")" = "$today" ]
 }
 
