@@ -20,6 +20,8 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace rori;
