@@ -25,10 +25,11 @@ dist=$build/dist
 folder=$dist/$name
 rm -rf "$dist"
 mkdir -p "$folder/platforms" "$folder/styles"
-cp "$build/src/$name.exe" "$folder/"
+# Qt gathers a Windows build's executables in the top of the build folder.
+cp "$build/$name.exe" "$folder/"
 cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
-search=("$qt/bin" "/usr/lib/gcc/$mingw/$($mingw-gcc-posix -dumpversion | cut -d. -f1)-posix"
+search=("$qt/bin" "/usr/lib/gcc/$mingw/$($mingw-gcc-posix -dumpversion)"
     "/usr/$mingw/lib")
 declare -A seen=()
 queue=("$folder/$name.exe" "$folder/platforms/qwindows.dll" "$folder/styles/qwindowsvistastyle.dll")
@@ -61,7 +62,7 @@ windows_path() { local path=${1#.}; printf '$INSTDIR%s' "${path//\//\\}"; }
             printf 'File "%s"\n' "$source/${file#./}"
         done
     done
-} >"$dist/files.nsh"
+} >"$build/files.nsh"
 {
     for file in $(cd "$folder" && find . -type f | sort); do
         printf 'Delete "%s"\n' "$(windows_path "$file")"
@@ -69,9 +70,9 @@ windows_path() { local path=${1#.}; printf '$INSTDIR%s' "${path//\//\\}"; }
     for dir in $(cd "$folder" && find . -mindepth 1 -type d | sort -r); do
         printf 'RMDir "%s"\n' "$(windows_path "$dir")"
     done
-} >"$dist/removals.nsh"
-makensis -V2 -DNAME="$name" -DVERSION="$version" -DFILES="$(realpath "$dist/files.nsh")" \
-    -DREMOVALS="$(realpath "$dist/removals.nsh")" \
+} >"$build/removals.nsh"
+makensis -V2 -DNAME="$name" -DVERSION="$version" -DFILES="$(realpath "$build/files.nsh")" \
+    -DREMOVALS="$(realpath "$build/removals.nsh")" \
     -DTITLE="$(sed -n 's/^set(RORI_TITLE "\(.*\)")$/\1/p' CMakeLists.txt)" \
     -DICON="$(realpath resources/windows/rori.ico)" \
     -DOUTFILE="$(realpath "$dist")/$name-$version-setup.exe" scripts/windows/installer.nsi

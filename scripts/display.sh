@@ -7,6 +7,7 @@
 # windows TITLE         ids of the visible windows whose title matches the regular expression
 # count TITLE, width ID
 # wait_for TITLE [N]    waits until exactly N (default 1) windows match; prints their ids
+#                       (each wait lasts up to $wait_seconds, default 10)
 # wait_for_width TITLE W  waits for the one window of that title that is W pixels wide
 # press ID KEYS...      activates the window (focuses it, without a window manager) and types
 #                       the keys
@@ -48,7 +49,7 @@ width() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\
 
 wait_for() {
     local n=${2:-1}
-    for _ in $(seq 100); do
+    for _ in $(seq $((${wait_seconds:-10} * 10))); do
         [ "$(count "$1")" -eq "$n" ] && { windows "$1"; return 0; }
         sleep 0.1
     done
@@ -58,7 +59,7 @@ wait_for() {
 
 wait_for_width() {
     local id
-    for _ in $(seq 100); do
+    for _ in $(seq $((${wait_seconds:-10} * 10))); do
         for id in $(windows "$1"); do
             [ "$(width "$id")" = "$2" ] && { echo "$id"; return 0; }
         done

@@ -3,7 +3,8 @@
 ; as uninstalling keeps a user's settings on Windows.
 ; Defined by scripts/build-windows.sh: NAME, TITLE, VERSION, ICON, FILES (the install list),
 ; REMOVALS (the uninstall list), OUTFILE.
-Unicode true
+; The program is 64-bit, and so is the installer.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 Name "${TITLE}"

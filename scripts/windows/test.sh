@@ -18,7 +18,7 @@ export RORI_WINEPREFIX=$work/prefix
 export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 WINEPREFIX=$RORI_WINEPREFIX /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
 windows() { printf 'Z:%s' "${1//\//\\}"; }
-RORI_WINEPATH="$(windows "$qt/bin");$(windows "/usr/lib/gcc/$mingw/$($mingw-gcc-posix -dumpversion | cut -d. -f1)-posix");$(windows "/usr/$mingw/lib")"
+RORI_WINEPATH="$(windows "$qt/bin");$(windows "/usr/lib/gcc/$mingw/$($mingw-gcc-posix -dumpversion)");$(windows "/usr/$mingw/lib")"
 export RORI_WINEPATH
 
 echo "== unit and GUI tests under Wine"

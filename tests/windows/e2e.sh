@@ -15,6 +15,8 @@ export WINEPREFIX=${RORI_WINEPREFIX:?set by scripts/windows/test.sh} WINEDEBUG=-
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH
 wine=/usr/lib/wine/wine64
+# Wine's first start in a new prefix takes a while.
+wait_seconds=60
 work=$(mktemp -d)
 passed=0
 failed=0
