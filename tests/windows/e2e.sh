@@ -55,6 +55,16 @@ gone() {
     return 1
 }
 
+label="the executable is a windowed program with its version, manifest and icon"
+exe=$dist/$name/$name.exe
+resources() {
+    x86_64-w64-mingw32-objdump -p "$exe" | grep -q 'Subsystem.*(Windows GUI)' &&
+        strings -el "$exe" | grep -qx 'ProductVersion' && strings -el "$exe" | grep -qx '1.25' &&
+        strings "$exe" | grep -q 'PerMonitorV2' &&
+        x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.rsrc'
+}
+check resources
+
 # The portable folder: nothing but what is in it is needed.
 "$wine" "$dist/$name/$name.exe" >>"$work/program.log" 2>&1 &
 first=$!
