@@ -14,7 +14,7 @@ work=$(mktemp -d)
 source scripts/display.sh
 program=
 start_xvfb "$work"
-trap 'kill $program 2>/dev/null; stop_display; rm -rf "$work"' EXIT
+trap 'kill $program 2>/dev/null || true; stop_display; rm -rf "$work"' EXIT
 export LANG=C.UTF-8 HOME="$work" XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/run" BROWSER=/bin/true
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"

@@ -12,7 +12,7 @@ qt=$(scripts/windows/build-qt.sh)
 mingw=x86_64-w64-mingw32
 
 work=$(mktemp -d)
-trap 'WINEPREFIX="$work/prefix" /usr/lib/wine/wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
+trap 'WINEPREFIX="$work/prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 export RORI_WINEPREFIX=$work/prefix
 # No Mono or Gecko: the program needs neither, and Wine would offer to download them.
 export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
