@@ -21,6 +21,11 @@ work=$(mktemp -d)
 passed=0
 failed=0
 
+# Wine's desktop process takes the display of the first program of its server: a server left by
+# the offscreen tests would keep every window off this display.
+/usr/lib/wine/wineserver -k 2>/dev/null
+/usr/lib/wine/wineserver -w 2>/dev/null
+
 source "$(dirname "$0")/../../scripts/display.sh"
 cleanup() {
     /usr/lib/wine/wineserver -k 2>/dev/null
