@@ -20,6 +20,9 @@ WINEPREFIX=$RORI_WINEPREFIX /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
 windows() { printf 'Z:%s' "${1//\//\\}"; }
 RORI_WINEPATH="$(windows "$qt/bin");$(windows "/usr/lib/gcc/$mingw/$($mingw-gcc-posix -dumpversion)");$(windows "/usr/$mingw/lib")"
 export RORI_WINEPATH
+# Qt's offscreen platform on Windows reads fonts from one folder, and Qt ships none.
+export QT_QPA_FONTDIR
+QT_QPA_FONTDIR=$(windows /usr/share/fonts/truetype/dejavu)
 
 echo "== unit and GUI tests under Wine"
 ctest --test-dir build-windows --output-on-failure --timeout 600

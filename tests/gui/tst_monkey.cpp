@@ -232,8 +232,13 @@ private:
     {
         static const QList<Qt::Key> letters{Qt::Key_Q, Qt::Key_N, Qt::Key_X, Qt::Key_M,
                                             Qt::Key_F, Qt::Key_H, Qt::Key_D, Qt::Key_O};
-        if (QWindow *handle = window->window()->windowHandle())
-            QTest::keyClick(handle, pick(m_random, letters), Qt::AltModifier);
+        // Through the widget, as a user's key press arrives: the shortcut it triggers may close
+        // the window before the key comes up.
+        const QPointer<QWidget> top = window->window();
+        const Qt::Key key = pick(m_random, letters);
+        QTest::keyPress(top, key, Qt::AltModifier);
+        if (top)
+            QTest::keyRelease(top, key, Qt::AltModifier);
     }
 
     void clickSomething(QWidget *window)
