@@ -170,11 +170,18 @@ void MainWindow::createMenus()
                                         });
 }
 
+// The panels lie on top of one another; only the one of the current step shows.
+QGroupBox *MainWindow::createStep(QWidget *client, Step step, const char *caption, int left)
+{
+    const QByteArray name = "fraStep_" + QByteArray::number(step);
+    m_steps[step] = Controls::frame(client, name.constData(), QString::fromLatin1(caption),
+                                    twips(left, 480, 6375, 3735), verdana(9, true), LightCyan);
+    return m_steps[step];
+}
+
 void MainWindow::createDetailsPanel(QWidget *client)
 {
-    QGroupBox *details = Controls::frame(client, "fraStep_0", QStringLiteral("Personal Details"),
-                                         twips(120, 480, 6375, 3735), verdana(9, true), LightCyan);
-    m_steps[DetailsStep] = details;
+    QGroupBox *details = createStep(client, DetailsStep, "Personal Details", 120);
 
     panelLabel(details, "lblCaption_0",
                QStringLiteral(
@@ -213,10 +220,7 @@ void MainWindow::createDetailsPanel(QWidget *client)
 
 void MainWindow::createQuestionsPanel(QWidget *client)
 {
-    QGroupBox *questions
-        = Controls::frame(client, "fraStep_1", QStringLiteral("Questions"),
-                          twips(113, 480, 6375, 3735), verdana(9, true), LightCyan);
-    m_steps[QuestionsStep] = questions;
+    QGroupBox *questions = createStep(client, QuestionsStep, "Questions", 113);
 
     m_questionNumberLabel = panelLabel(questions, "lblQuestionNo", QString(),
                                        twips(2715, 600, 1185, 195), LightMagenta, Qt::AlignHCenter);
@@ -241,9 +245,7 @@ void MainWindow::createQuestionsPanel(QWidget *client)
 
 void MainWindow::createResultPanel(QWidget *client)
 {
-    QGroupBox *result = Controls::frame(client, "fraStep_2", QStringLiteral("Result"),
-                                        twips(120, 480, 6375, 3735), verdana(9, true), LightCyan);
-    m_steps[ResultStep] = result;
+    QGroupBox *result = createStep(client, ResultStep, "Result", 120);
 
     panelLabel(result, "lblCaption_2",
                QStringLiteral(

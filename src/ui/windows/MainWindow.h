@@ -43,6 +43,7 @@ private:
     enum Step { DetailsStep, QuestionsStep, ResultStep };
 
     void createMenus();
+    QGroupBox *createStep(QWidget *client, Step step, const char *caption, int left);
     void createDetailsPanel(QWidget *client);
     void createQuestionsPanel(QWidget *client);
     void createResultPanel(QWidget *client);
