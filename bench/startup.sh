@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-pairs=${2:-15} # rounds
+rounds=${2:-15}
 scripts/setup.sh test
 scripts/build.sh "$build" >/dev/null
 
@@ -29,7 +29,7 @@ label=("$mapwait" "Floor" "$build/bench/floor" label)
 
 for _ in 1 2 3; do "${program[@]}" >/dev/null; "${floor[@]}" >/dev/null; "${label[@]}" >/dev/null; done
 : >"$work/program" && : >"$work/floor" && : >"$work/label"
-for _ in $(seq "$pairs"); do
+for _ in $(seq "$rounds"); do
     "${program[@]}" >>"$work/program"
     "${floor[@]}" >>"$work/floor"
     "${label[@]}" >>"$work/label"
@@ -46,7 +46,7 @@ l_mem=$(cut -d' ' -f2 "$work/label" | median)
 idle=$("$mapwait" --idle 10 "DU Vazavazuder Aror Erovidudad v1.25" "$build/src/VUVedeRadaradezedArurIvuzevirud" | cut -d' ' -f3)
 
 awk -v pt="$p_time" -v ft="$f_time" -v lt="$l_time" -v pm="$p_mem" -v fm="$f_mem" -v lm="$l_mem" \
-    -v n="$pairs" -v idle="$idle" 'BEGIN {
+    -v n="$rounds" -v idle="$idle" 'BEGIN {
     printf "%d interleaved rounds after 3 warm-up rounds, medians\n", n
     printf "%-22s %9s %9s %9s %14s %14s\n", "", "program", "floor", "label", "vs floor", "vs label"
     printf "%-22s %9.1f %9.1f %9.1f %13.2fx %13.2fx\n", "time to window (ms)", pt / 1000, ft / 1000, lt / 1000, pt / ft, pt / lt

@@ -19,8 +19,7 @@ cmake --build "$build"
 # The portable folder: the program and exactly the libraries it loads, found from the import
 # tables of the program and of each library it brings in: Qt's, the platform and style plugins
 # Qt loads by name, and the MinGW runtime. Windows' own libraries stay out.
-name=$(sed -n 's/^set(RORI_EXECUTABLE \(.*\))$/\1/p' CMakeLists.txt)
-version=$(sed -n 's/^project(Rori VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+source "$build/identity.sh" # name, version, title, vendor
 dist=$build/dist
 folder=$dist/$name
 rm -rf "$dist"
@@ -73,7 +72,7 @@ windows_path() { local path=${1#.}; printf '$INSTDIR%s' "${path//\//\\}"; }
 } >"$build/removals.nsh"
 makensis -V2 -DNAME="$name" -DVERSION="$version" -DFILES="$(realpath "$build/files.nsh")" \
     -DREMOVALS="$(realpath "$build/removals.nsh")" \
-    -DTITLE="$(sed -n 's/^set(RORI_TITLE "\(.*\)")$/\1/p' CMakeLists.txt)" \
+    -DTITLE="$title" -DVENDOR="$vendor" \
     -DICON="$(realpath resources/windows/rori.ico)" \
     -DOUTFILE="$(realpath "$dist")/$name-$version-setup.exe" scripts/windows/installer.nsi
 echo "Built in $dist:"

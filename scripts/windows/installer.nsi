@@ -1,8 +1,8 @@
 ; The Windows installer: for the current user alone (no administrator), a Start-menu entry, and
 ; an uninstaller that removes exactly what was installed. The stored date stays in the registry,
 ; as uninstalling keeps a user's settings on Windows.
-; Defined by scripts/build-windows.sh: NAME, TITLE, VERSION, ICON, FILES (the install list),
-; REMOVALS (the uninstall list), OUTFILE.
+; Defined by scripts/build-windows.sh: NAME, TITLE, VERSION, VENDOR, ICON, FILES (the install
+; list), REMOVALS (the uninstall list), OUTFILE.
 ; The program is 64-bit, and so is the installer.
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -18,7 +18,7 @@ VIAddVersionKey "ProductName" "${TITLE}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "${TITLE} installer"
-VIAddVersionKey "CompanyName" "Dezezuve"
+VIAddVersionKey "CompanyName" "${VENDOR}"
 VIAddVersionKey "LegalCopyright" "All rights reserved; free of charge to use."
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${NAME}"
@@ -36,7 +36,7 @@ Section "Install"
     CreateShortcut "$SMPROGRAMS\${TITLE}.lnk" "$INSTDIR\${NAME}.exe"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${TITLE}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Dezezuve"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${VENDOR}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${NAME}.exe"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'

@@ -24,11 +24,10 @@ QFont font(const char *family, qreal points, bool bold, bool underline)
     // The layouts were measured in the Windows families; the wider stand-ins for them are set a
     // little narrower, so the texts keep within their places.
     static QHash<QString, bool> installed;
-    const auto known = installed.constFind(f.family());
-    const bool present = known != installed.cend()
-                             ? *known
-                             : *installed.insert(f.family(), QFontDatabase::hasFamily(f.family()));
-    if (!present)
+    auto present = installed.find(f.family());
+    if (present == installed.end())
+        present = installed.insert(f.family(), QFontDatabase::hasFamily(f.family()));
+    if (!*present)
         f.setStretch(QFont::SemiCondensed);
     return f;
 }
