@@ -9,7 +9,8 @@ int main(int argc, char *argv[])
 {
     // A menu bar of our own: looking for a desktop-wide one would ask D-Bus at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    rori::QtPlatform::prepareProcess();
+    if (!rori::QtPlatform::prepareProcess())
+        return 1;
     QApplication app(argc, argv);
     // The program ends through its own end-of-program step, not when the main window closes.
     QApplication::setQuitOnLastWindowClosed(false);

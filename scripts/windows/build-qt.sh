@@ -17,7 +17,11 @@ options=(-xplatform win32-g++ -qt-host-path /usr -release -shared -nomake exampl
     -no-feature-vulkan -no-feature-androiddeployqt)
 # Debian keeps the host Qt's CMake packages in the multiarch folder.
 host_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
-key=$(printf '%s\n' "${options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
+# Built reproducibly: Qt's own timestamps come from its source package's changelog and no path of
+# the build folder stays in the libraries, so two machines make the same DLLs. The line below
+# stands in the cache key for that recipe.
+recipe='SOURCE_DATE_EPOCH from debian/changelog; -ffile-prefix-map of the build folder'
+key=$(printf '%s\n' "${options[@]}" "$recipe" | cat - "$toolchain" | sha256sum | cut -c1-12)
 prefix=${RORI_CACHE:-$HOME/.cache/rori}/qt-$version-mingw64-$key
 if [ -x "$prefix/bin/qt-cmake" ]; then
     echo "$prefix"
@@ -32,10 +36,14 @@ trap 'rm -rf "$work"' EXIT
     apt-get source --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" \
         >/dev/null 2>&1 || apt-get source --download-only qt6-base >/dev/null
     dpkg-source --no-check -x qt6-base_*.dsc source >/dev/null
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l source/debian/changelog -STimestamp)
+    export SOURCE_DATE_EPOCH
+    flags="-ffile-prefix-map=$work=/qt"
     mkdir build
     cd build
     ../source/configure -prefix "$prefix" "${options[@]}" -- \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" -G Ninja \
+        -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
         >configure.log 2>&1 ||
         { tail -40 configure.log; exit 1; }
     cmake --build . --parallel "$(nproc)" >build.log 2>&1 || { tail -40 build.log; exit 1; }

@@ -14,6 +14,10 @@ enum class MessageIcon { Information, Critical };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
+// A browser gets the address as one argument, which Linux caps at 128 KiB with its terminating
+// NUL; a longer address cannot be handed over at all.
+inline constexpr qsizetype LongestAddress = 128 * 1024 - 1;
+
 // Everything the program asks of the desktop. Windows and procedures get it handed in, so tests
 // can substitute a recording fake and no test ever blocks on a modal box or launches a browser.
 class Platform

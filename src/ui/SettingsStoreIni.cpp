@@ -1,10 +1,12 @@
 #include "SettingsStore.h"
 
+#include "settings/IniText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSettings>
+#include <QSaveFile>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -13,23 +15,35 @@ namespace rori::SettingsStore {
 
 namespace {
 
+// The program writes a few dozen bytes. A file far larger than that was not written by it and
+// is not read at all: loading it would cost the start-up seconds and memory for nothing.
+constexpr qint64 LargestFile = 1024 * 1024;
+
+// A folder named by the environment or the user database, if it is absolute and its name
+// survives the trip through a QString: a name that is not valid UTF-8 would come back as a
+// look-alike folder that the user never named.
+QString absoluteFolder(const QByteArray &bytes)
+{
+    const QString name = QFile::decodeName(bytes);
+    if (!QDir::isAbsolutePath(name) || QFile::encodeName(name) != bytes)
+        return QString();
+    return name;
+}
+
 // The XDG rules: an absolute $XDG_CONFIG_HOME, else ~/.config, where the home folder is $HOME
 // or, without it, the user database's. Relative values are ignored; with no home at all,
 // nothing is stored (not under the root of the file system).
 QString filePath(const QString &program)
 {
-    auto absolute = [](const char *variable) {
-        const QString value = qEnvironmentVariable(variable);
-        return QDir::isAbsolutePath(value) ? value : QString();
-    };
-    QString config = absolute("XDG_CONFIG_HOME");
+    QString config = absoluteFolder(qgetenv("XDG_CONFIG_HOME"));
     if (config.isEmpty()) {
-        QString home = absolute("HOME");
-        if (home.isEmpty()) {
+        QByteArray homeBytes = qgetenv("HOME");
+        if (homeBytes.isEmpty()) {
             if (const passwd *user = ::getpwuid(::getuid()); user && user->pw_dir)
-                home = QString::fromLocal8Bit(user->pw_dir);
+                homeBytes = user->pw_dir;
         }
-        if (!QDir::isAbsolutePath(home))
+        const QString home = absoluteFolder(homeBytes);
+        if (home.isEmpty())
             return QString();
         config = home + QLatin1StringView("/.config");
     }
@@ -38,34 +52,31 @@ QString filePath(const QString &program)
 
 // Only a regular file (or nothing yet) can hold the settings. Anything else at the path, a
 // FIFO that would block the first read for ever or a device that a save would replace, makes
-// the store unusable.
+// the store unusable; so does a file too large to be the program's.
 bool usable(const QString &path)
 {
     if (path.isEmpty())
         return false;
     const QFileInfo info(path); // isFile() and exists() follow a symbolic link
-    if (info.isSymLink())
-        return info.isFile(); // a link to nothing would make a save create its target
-    return info.isFile() || !info.exists();
+    if (info.isSymLink() && !info.isFile())
+        return false; // a link to nothing would make a save create its target
+    if (!info.exists())
+        return true;
+    return info.isFile() && info.size() <= LargestFile;
 }
 
-// QSettings waits without end for its lock file when it saves; a lock that cannot be had within
-// a moment (a copy stuck in a save, or something that is no lock file at the path) skips the
-// save instead. Taken and given back at once: QSettings takes it again for the save itself.
-bool lockFree(const QString &path)
+// The file's bytes: empty when it does not exist yet, nullopt when it cannot be read whole.
+std::optional<QByteArray> contents(const QString &path)
 {
-    // The save would make the folder; the lock file needs it first.
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QLockFile lock(path + QLatin1StringView(".lock"));
-    return lock.tryLock(1000);
-}
-
-bool unparsable(const QString &path)
-{
-    const QSettings settings(path, QSettings::IniFormat);
-    settings.allKeys();
-    return settings.status() == QSettings::FormatError;
+    QFile file(path);
+    if (!file.exists())
+        return QByteArray();
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(LargestFile + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > LargestFile)
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace
@@ -75,35 +86,39 @@ std::optional<QString> read(const QString &program, const QString &key)
     const QString path = filePath(program);
     if (!usable(path))
         return std::nullopt;
-    const QSettings settings(path, QSettings::IniFormat);
-    // The file is parsed on first access, so the status means something only after it.
-    const QString value = settings.value(key).toString();
-    switch (settings.status()) {
-    case QSettings::NoError:
-        return value;
-    case QSettings::FormatError:
-        // Nothing in a file that cannot be parsed is of use; the next write replaces it.
-        return QString();
-    case QSettings::AccessError:
-        break;
-    }
-    return std::nullopt;
+    const std::optional<QByteArray> bytes = contents(path);
+    if (!bytes)
+        return std::nullopt;
+    const qsizetype slash = key.indexOf(u'/');
+    return IniText::value(*bytes, key.first(slash), key.sliced(slash + 1));
 }
 
 bool write(const QString &program, const QString &key, const QString &value)
 {
     const QString path = filePath(program);
-    if (!usable(path) || !lockFree(path))
+    // The save makes the folder; the lock file needs it first.
+    if (!usable(path) || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    if (unparsable(path))
-        QFile::remove(path); // QSettings would keep refusing to write over it
-    QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
+    // A copy that could not take the instance lock may save at the same moment; the lock keeps
+    // the two saves apart. One that cannot be had within a moment (a copy stuck in a save, or
+    // something that is no lock file at the path) skips the save instead of waiting for ever.
+    QLockFile lock(path + QLatin1StringView(".lock"));
+    if (!lock.tryLock(1000))
         return false;
-    settings.setValue(key, value);
-    // Reach the disk now: the process may end right after this.
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    const std::optional<QByteArray> before = contents(path);
+    if (!before)
+        return false;
+    const qsizetype slash = key.indexOf(u'/');
+    const std::optional<QByteArray> after
+        = IniText::withValue(*before, key.first(slash), key.sliced(slash + 1), value);
+    if (!after)
+        return false;
+    // The new text goes to a file of its own, which replaces the old one only once it is
+    // complete: a full disk or a size limit leaves the old file as it was, and nothing beside it.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*after) != after->size())
+        return false;
+    return file.commit();
 }
 
 } // namespace rori::SettingsStore

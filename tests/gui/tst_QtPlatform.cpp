@@ -1,14 +1,19 @@
 #include "QtPlatform.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace rori;
@@ -63,6 +68,25 @@ void clearStore()
 }
 #endif
 
+QString instanceLockPath()
+{
+#ifdef Q_OS_WIN
+    const QString folder = QDir::tempPath();
+#else
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+#endif
+    return folder + u'/' + QCoreApplication::applicationName() + QStringLiteral(".lock");
+}
+
+// A lock file as a copy writes it: its process number, its name and the machine's.
+void plantLock(const QString &path, qint64 pid, const QString &program)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray::number(pid) + '\n' + program.toUtf8() + '\n'
+               + QSysInfo::machineHostName().toUtf8() + '\n');
+}
+
 } // namespace
 
 class tst_QtPlatform : public QObject
@@ -70,7 +94,11 @@ class tst_QtPlatform : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { clearStore(); }
+    void init()
+    {
+        clearStore();
+        QFile::remove(instanceLockPath());
+    }
     void absentReadsEmpty();
     void writeReachesTheStoreAtOnce();
 #ifdef Q_OS_WIN
@@ -83,8 +111,14 @@ private slots:
     void linkToARegularFileIsWrittenThrough();
     void busySettingsLockSkipsTheWrite();
     void relativeConfigHomeIsIgnored();
+    void fileFarLargerThanTheProgramWritesIsNotRead();
+    void homeThatIsNotUtf8StoresNothing();
+    void lockLivesInAPrivateFolder_data();
+    void lockLivesInAPrivateFolder();
+    void lockFileNamingAnotherProgram();
 #endif
-    void oneInstanceAtATime();
+    void lockFileLeftBehind_data();
+    void lockFileLeftBehind();
     void instanceLockThatCannotBeMadeLetsTheProgramRun();
     void randomValuesStayBelowOne();
 };
@@ -209,25 +243,149 @@ void tst_QtPlatform::relativeConfigHomeIsIgnored()
 
 #endif
 
-void tst_QtPlatform::oneInstanceAtATime()
+void tst_QtPlatform::lockFileLeftBehind_data()
 {
-    auto first = std::make_unique<QtPlatform>();
-    QVERIFY(first->acquireInstanceLock());
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<bool>("takenOver");
+    // Under Wine a killed copy's number is soon given to the next process, this one included.
+    QTest::newRow("naming this very process") << "self" << true;
+    QTest::newRow("naming a process that has ended") << "ended" << true;
+    // A copy killed while it wrote its lock: run, and leave the file to go stale.
+    QTest::newRow("naming nobody") << "empty" << false;
+}
+
+void tst_QtPlatform::lockFileLeftBehind()
+{
+    QFETCH(QString, holder);
+    QFETCH(bool, takenOver);
+    const QString path = instanceLockPath();
+    if (holder == u"empty") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    } else {
+        // Process numbers stay below 2^22 on Linux and are multiples of four on Windows.
+        const qint64 pid = holder == u"self" ? QCoreApplication::applicationPid() : 4194303 * 4 + 1;
+        plantLock(path, pid, QCoreApplication::applicationName());
+    }
+    {
+        QtPlatform platform;
+        QVERIFY(platform.acquireInstanceLock());
+        // Taken over, not merely ignored: a second copy now finds it held.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readLine().trimmed().toLongLong() == QCoreApplication::applicationPid(),
+                 takenOver);
+    }
+    QCOMPARE(QFileInfo::exists(path), !takenOver);
+    QFile::remove(path);
+}
+
+#ifdef Q_OS_UNIX
+void tst_QtPlatform::lockFileNamingAnotherProgram()
+{
+    // A live process of this user's holds the lock: no second copy. Its lock file gone, the
+    // next copy runs.
+    QProcess copy;
+    copy.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    QVERIFY(copy.waitForStarted());
+    plantLock(instanceLockPath(), copy.processId(), QStringLiteral("sleep"));
     QVERIFY(!QtPlatform().acquireInstanceLock());
-    first.reset();
+    copy.kill();
+    copy.waitForFinished();
     QVERIFY(QtPlatform().acquireInstanceLock());
 }
+
+void tst_QtPlatform::fileFarLargerThanTheProgramWritesIsNotRead()
+{
+    // A gigabyte, sparse: made at once, and a program that read it would take seconds.
+    writeFile("[Settings]\nDuration=2026-12-01\n");
+    QVERIFY(QFile::resize(settingsFile(), qint64(1) << 30));
+    QElapsedTimer timer;
+    timer.start();
+    QtPlatform platform;
+    QCOMPARE(platform.readSetting("Settings", "Duration"), std::nullopt);
+    QVERIFY(!platform.writeSetting("Settings", "Duration", "2026-12-12"));
+    QCOMPARE_LT(timer.elapsed(), 1000);
+    QCOMPARE(QFileInfo(settingsFile()).size(), qint64(1) << 30);
+}
+
+void tst_QtPlatform::homeThatIsNotUtf8StoresNothing()
+{
+    QTemporaryDir top;
+    const QByteArray home = QFile::encodeName(top.path()) + "/caf\xE9";
+    QCOMPARE(::mkdir(home.constData(), 0700), 0);
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home);
+    qunsetenv("XDG_CONFIG_HOME");
+    QtPlatform platform;
+    const bool written = platform.writeSetting("Settings", "Duration", "2026-12-12");
+    const std::optional<QString> read = platform.readSetting("Settings", "Duration");
+    qputenv("HOME", savedHome);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    QVERIFY(!written);
+    QCOMPARE(read, std::nullopt);
+    // Nothing in the real home, and no look-alike folder beside it.
+    QVERIFY(::access((home + "/.config").constData(), F_OK) != 0);
+    QVERIFY(!QFileInfo::exists(top.path() + QStringLiteral("/caf\uFFFD")));
+}
+
+void tst_QtPlatform::lockLivesInAPrivateFolder_data()
+{
+    QTest::addColumn<QString>("runtime");
+    QTest::newRow("no runtime folder") << "";
+    QTest::newRow("a runtime folder others can write to") << "shared";
+    QTest::newRow("a relative runtime folder") << "relative";
+}
+
+void tst_QtPlatform::lockLivesInAPrivateFolder()
+{
+    QFETCH(QString, runtime);
+    QTemporaryDir temporary;
+    const QByteArray savedTemporary = qgetenv("TMPDIR");
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    if (runtime.isEmpty()) {
+        qunsetenv("XDG_RUNTIME_DIR");
+    } else if (runtime == u"shared") {
+        const QString shared = temporary.path() + QStringLiteral("/shared");
+        QVERIFY(QDir().mkpath(shared));
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared));
+    } else {
+        qputenv("XDG_RUNTIME_DIR", "relative");
+    }
+    const QString folder = temporary.path() + u'/' + QCoreApplication::applicationName() + u'-'
+                           + QString::number(::getuid());
+    // Another user could have left a lock in the shared temporary folder itself.
+    plantLock(temporary.path() + u'/' + QCoreApplication::applicationName()
+                  + QStringLiteral(".lock"),
+              1, QCoreApplication::applicationName());
+
+    bool acquired = false;
+    bool lockInFolder = false;
+    {
+        QtPlatform platform;
+        acquired = platform.acquireInstanceLock();
+        lockInFolder = QFileInfo::exists(folder + u'/' + QCoreApplication::applicationName()
+                                         + QStringLiteral(".lock"));
+    }
+    qputenv("TMPDIR", savedTemporary);
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    QVERIFY(acquired);
+    QVERIFY(lockInFolder);
+    struct stat info;
+    QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+    QVERIFY(S_ISDIR(info.st_mode));
+    QCOMPARE(info.st_mode & 0777, 0700u);
+    QCOMPARE(info.st_uid, ::getuid());
+}
+#endif
 
 void tst_QtPlatform::instanceLockThatCannotBeMadeLetsTheProgramRun()
 {
     // Nothing runs, but a directory stands at the lock's path: no copy holds it.
-#ifdef Q_OS_WIN
-    const QString folder = QDir::tempPath();
-#else
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-#endif
-    const QString lock
-        = folder + u'/' + QCoreApplication::applicationName() + QStringLiteral(".lock");
+    const QString lock = instanceLockPath();
     QVERIFY(QDir().mkpath(lock));
     QVERIFY(QtPlatform().acquireInstanceLock());
     QVERIFY(QDir(lock).removeRecursively());

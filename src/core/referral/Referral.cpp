@@ -20,6 +20,12 @@ QByteArray encoded(const QString &value)
 
 } // namespace
 
+qsizetype longestField()
+{
+    static const qsizetype longest = LongestAddress - referralAddress({}).toEncoded().size();
+    return longest;
+}
+
 QString trim(const QString &text)
 {
     qsizetype first = 0;

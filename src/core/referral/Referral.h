@@ -45,6 +45,10 @@ struct Outcome
     QUrl address;
 };
 
+// The most characters a field can usefully hold: with every other field empty, a longer one
+// alone would make the address longer than a browser can be handed.
+qsizetype longestField();
+
 // Removes leading and trailing spaces (U+0020) only; tabs and line breaks stay.
 QString trim(const QString &text);
 

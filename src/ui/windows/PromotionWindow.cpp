@@ -5,6 +5,7 @@
 #include "referral/PromotionChoice.h"
 #include "vendor/VendorPages.h"
 #include "widgets/Appearance.h"
+#include "widgets/BoundedTextEdit.h"
 #include "widgets/Controls.h"
 #include "widgets/LinkLabel.h"
 
@@ -134,7 +135,8 @@ QPushButton *PromotionWindow::createReferralForm(QGroupBox *frame)
         = field("txtFriendEmail", FriendEmailPlaceholder, twips(3600, 720, 3375, 285));
 
     // Deliberately below the frame's visible area: unseen, but reachable with Tab.
-    m_messageEdit = new QPlainTextEdit(frame);
+    // No longer than the referral address can carry: a longer message could never be sent.
+    m_messageEdit = new BoundedTextEdit(longestField(), frame);
     m_messageEdit->setObjectName(QStringLiteral("txtMessage"));
     m_messageEdit->setGeometry(twips(4800, 3600, 1815, 495));
     m_messageEdit->setFont(verdana(8.25));
