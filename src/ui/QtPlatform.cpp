@@ -172,8 +172,8 @@ bool QtPlatform::prepareProcess()
     // is taken.
     if (!threadsCanStart(2)) {
         std::fprintf(stderr,
-                     "%s: cannot start: no thread can be started (the limit on the user's "
-                     "processes is reached)\n",
+                     "%s: cannot start: the threads it needs cannot be started (the limit on the "
+                     "user's processes is reached)\n",
                      ExecutableName);
         return false;
     }

@@ -115,9 +115,15 @@ bool write(const QString &program, const QString &key, const QString &value)
         return false;
     // The new text goes to a file of its own, which replaces the old one only once it is
     // complete: a full disk or a size limit leaves the old file as it was, and nothing beside it.
+    // Unbuffered, so that a failed write is seen here: commit() renames a file whose buffered
+    // bytes could not be written, and does not look at what fsync() says.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*after) != after->size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
+    if (file.write(*after) != after->size() || ::fsync(file.handle()) != 0) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

@@ -50,16 +50,19 @@ empty_file_heals() {
     starts_and_ends && [ "$(stored)" = "$today" ]
 }
 
-ten_megabytes_heal() {
+# A file far larger than the program writes is left unread and untouched.
+ten_megabytes_stay_unread() {
     fresh_home big
     { printf '[Settings]\nDuration='; head -c 10485760 /dev/zero | tr '\0' 'x'; } >"$settings"
-    starts_and_ends && [ "$(stored)" = "$today" ]
+    local before
+    before=$(sha256sum <"$settings")
+    starts_and_ends && [ "$(sha256sum <"$settings")" = "$before" ]
 }
 
 malformed_ini_heals() {
     fresh_home malformed
     printf '[Settings\nDuration\n=\n[[[]]\nDuration=%s%%\n\\\n' "$(date -d '20 days ago' +%F)" >"$settings"
-    starts_and_ends && [ "$(stored)" = "$today" ]
+    starts_and_ends && [ "$(stored | tail -n 1)" = "$today" ]
 }
 
 configuration_cannot_be_written() {
@@ -275,6 +278,219 @@ no_session_bus() {
     [ "$after" -eq "$before" ] || { echo "  $((after - before)) D-Bus processes left" >&2; return 1; }
 }
 
+# A user of the case's own, known to nobody (no user database entry is needed), with a home
+# inside this test's folder: sets other_user and user_home. The case may put files there first.
+other_user=47020
+new_other_user() {
+    other_user=$((other_user + 1))
+    user_home="$HOME/user-$other_user"
+    mkdir -p "$user_home/.config" "$user_home/run"
+    chmod 700 "$user_home/run"
+    chmod o+x "$work" "$HOME"
+}
+
+# Runs a command as that user.
+as_other_user() {
+    chown -R "$other_user:$other_user" "$user_home"
+    setpriv --reuid "$other_user" --regid "$other_user" --clear-groups \
+        env HOME="$user_home" XDG_CONFIG_HOME="$user_home/.config" \
+        XDG_RUNTIME_DIR="$user_home/run" "$@"
+}
+
+needs_root() {
+    [ "$(id -u)" -eq 0 ] && return 0
+    echo "  ($1 needs root: tried as root)"
+    return 1
+}
+
+# A full disk when the date is written: the old file stays byte for byte, nothing beside it.
+disk_full_keeps_the_file() {
+    needs_root "a small file system of the test's own" || return 0
+    fresh_home disk-full
+    local out="$HOME/after" original='[Window]
+Left=10
+; keep me
+[Settings]
+Duration=
+'
+    mkdir "$out"
+    # In a private mount namespace: a small tmpfs over the configuration folder, filled up to
+    # one free block; the program runs, then what it left is copied out.
+    unshare -m sh -c '
+        config=$1 out=$2 program=$3 original=$4
+        mount -t tmpfs -o size=64k tmpfs "$config" || exit 1
+        printf "%s" "$original" >"$config/VUVedeRadaradezedArurIvuzevirud.ini"
+        dd if=/dev/zero of="$config/filler" bs=4096 2>/dev/null
+        truncate -s -4096 "$config/filler"
+        "$program"
+        status=$?
+        rm "$config/filler"
+        cp -a "$config/." "$out/"
+        exit $status' sh "$XDG_CONFIG_HOME" "$out" "$program" "$original" \
+        >>"$work/program.log" 2>&1 &
+    local pid=$!
+    local main
+    main=$(wait_for "$MainTitle") || return 1
+    exit_normally "$pid" "$main" || return 1
+    [ "$(cat "$out/VUVedeRadaradezedArurIvuzevirud.ini"; echo x)" = "${original}x" ] ||
+        { echo "  the file changed: $(ls -la "$out"; od -c "$out"/*.ini | head)" >&2; return 1; }
+    [ "$(ls -A "$out")" = VUVedeRadaradezedArurIvuzevirud.ini ] ||
+        { echo "  left beside it: $(ls -A "$out")" >&2; return 1; }
+}
+
+# Rewriting the date changes that one line; a byte-order mark, comments of both kinds and other
+# sections stay.
+rewrite_keeps_the_rest() {
+    fresh_home keeps-the-rest
+    printf '\xEF\xBB\xBF# mine\r\n[Window]\r\nLeft=10\r\n\r\n[Settings]\r\n; why\r\nDuration=\r\nZoom=2\r\n' \
+        >"$settings"
+    starts_and_ends || return 1
+    local expected
+    expected=$(printf '\xEF\xBB\xBF# mine\r\n[Window]\r\nLeft=10\r\n\r\n[Settings]\r\n; why\r\nDuration=%s\r\nZoom=2\r\nx' "$today")
+    [ "$(cat "$settings"; echo x)" = "$expected" ] ||
+        { echo "  the file now reads: $(od -c "$settings" | head -n 5)" >&2; return 1; }
+}
+
+# A gigabyte, sparse: the window comes at once and the program's memory stays small.
+huge_file_is_not_loaded() {
+    fresh_home huge
+    store "$today"
+    truncate -s 1G "$settings"
+    start
+    local pid=$last_pid main
+    main=$(wait_seconds=5 wait_for "$MainTitle") || return 1
+    local peak
+    peak=$(sed -n 's/^VmHWM:[^0-9]*\([0-9]*\).*/\1/p' "/proc/$pid/status")
+    [ "$peak" -lt 204800 ] || { echo "  peak memory $peak kB" >&2; return 1; }
+    exit_normally "$pid" "$main" && [ "$(stat -c %s "$settings")" -eq 1073741824 ]
+}
+
+# A megabyte pasted into the referral message: cut to what the address carries, and the window
+# answers at once.
+huge_paste_keeps_the_window_responsive() {
+    fresh_home huge-paste
+    store "$today"
+    start
+    local pid=$last_pid main promotion
+    main=$(wait_for "$MainTitle") || return 1
+    press "$main" alt+F4
+    promotion=$(wait_for_promotion) || return 1
+    head -c 1000000 /dev/zero | tr '\0' 'm' | xclip -selection clipboard -loops 1 &
+    sleep 0.5
+    # Exit, the visit button, the name, submit, the e-mail, the friend's e-mail, the friend's
+    # name, then the message.
+    press "$promotion" Tab Tab Tab Tab Tab Tab Tab ctrl+a ctrl+v
+    sleep 0.5
+    press "$promotion" alt+x
+    wait_seconds=5 ended_with "$pid" 0
+}
+
+# Standard error on a pipe whose reader has gone, and a library that writes a warning there.
+stderr_nobody_reads() {
+    fresh_home closed-stderr
+    store "$today"
+    local reader
+    exec {reader}> >(:)
+    sleep 0.2
+    FONTCONFIG_FILE="$HOME/no-such-fonts.conf" "$program" 2>&"$reader" >/dev/null &
+    last_pid=$!
+    exec {reader}>&-
+    shows_quietly_and_ends
+}
+
+# No display to be had: one line on standard error and exit status 1, without a core dump.
+no_display() {
+    fresh_home no-display
+    store "$today"
+    local how status line
+    for how in "env -u DISPLAY -u WAYLAND_DISPLAY" "env DISPLAY=:9999" \
+        "env QT_QPA_PLATFORM=nonesuch" "env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-77"; do
+        line=$($how "$program" 2>&1 >/dev/null)
+        status=$?
+        [ "$status" -eq 1 ] || { echo "  $how: status $status" >&2; return 1; }
+        [ "$(printf '%s\n' "$line" | wc -l)" -eq 1 ] &&
+            [[ $line == "VUVedeRadaradezedArurIvuzevirud: cannot start without a display: "* ]] ||
+            { echo "  $how said: $line" >&2; return 1; }
+    done
+    [ ! -e "$settings.lock" ] && [ "$(stored)" = "$today" ]
+}
+
+# At the limit on a user's processes no thread can start: the program says so and ends, without
+# keeping the instance lock; the next start, with room, runs.
+thread_limit() {
+    needs_root "another user" || return 0
+    fresh_home thread-limit
+    local status line
+    new_other_user
+    line=$(as_other_user prlimit --nproc=2 "$program" 2>&1 >/dev/null)
+    status=$?
+    [ "$status" -eq 1 ] || { echo "  status $status" >&2; return 1; }
+    [ "$line" = "VUVedeRadaradezedArurIvuzevirud: cannot start: the threads it needs cannot be started (the limit on the user's processes is reached)" ] ||
+        { echo "  it said: $line" >&2; return 1; }
+    as_other_user "$program" >>"$work/program.log" 2>&1 &
+    last_pid=$!
+    shows_quietly_and_ends
+}
+
+# A file size limit of 0: the write fails like any failed write, and start-up goes on.
+file_size_limit() {
+    fresh_home file-size
+    prlimit --fsize=0 "$program" >>"$work/program.log" 2>&1 &
+    last_pid=$!
+    shows_quietly_and_ends && [ ! -s "$settings" ]
+}
+
+# A home whose name is not valid UTF-8: nothing stored, and no look-alike folder made.
+home_not_utf8() {
+    fresh_home not-utf8
+    local home
+    home="$HOME/caf"$'\xE9'
+    mkdir "$home"
+    HOME=$home XDG_CONFIG_HOME= "$program" >>"$work/program.log" 2>&1 &
+    last_pid=$!
+    shows_quietly_and_ends || return 1
+    [ -z "$(ls -A "$home")" ] && [ "$(find "$HOME" -maxdepth 1 -name 'caf*' | wc -l)" -eq 1 ]
+}
+
+# Without a runtime folder another user's lock in the shared temporary folder does not count;
+# the lock goes to a private folder of the user's own.
+others_lock_in_shared_temporary_folder() {
+    needs_root "other users" || return 0
+    fresh_home shared-temporary
+    local shared="$HOME/tmp"
+    mkdir -m 1777 "$shared"
+    printf '1\nVUVedeRadaradezedArurIvuzevirud\n%s\n' "$(hostname)" \
+        >"$shared/VUVedeRadaradezedArurIvuzevirud.lock"
+    chown 47019:47019 "$shared/VUVedeRadaradezedArurIvuzevirud.lock"
+    new_other_user
+    as_other_user env -u XDG_RUNTIME_DIR TMPDIR="$shared" "$program" \
+        >>"$work/program.log" 2>&1 &
+    last_pid=$!
+    shows_quietly_and_ends || return 1
+    [ "$(stat -c '%a %u' "$shared/VUVedeRadaradezedArurIvuzevirud-$other_user")" = "700 $other_user" ]
+}
+
+# A read-only settings file of a user who cannot write through it: the reminder learns that the
+# date was not stored, and opens no page.
+read_only_store_opens_no_page() {
+    needs_root "another user" || return 0
+    fresh_home read-only
+    local old
+    old=$(date -d '20 days ago' +%F)
+    new_other_user
+    local file="$user_home/.config/VUVedeRadaradezedArurIvuzevirud.ini"
+    printf '[Settings]\nDuration=%s\n' "$old" >"$file"
+    as_other_user chmod 444 "$file"
+    as_other_user "$program" >>"$work/program.log" 2>&1 &
+    local pid=$! box main
+    box=$(wait_for "$BoxTitle") || return 1
+    press "$box" Return
+    main=$(wait_for "$MainTitle") || return 1
+    exit_normally "$pid" "$main" || return 1
+    [ ! -s "$work/browser.log" ] || { echo "  a page was opened" >&2; return 1; }
+    grep -qx "Duration=$old" "$file"
+}
+
 run_case "the store is a directory" store_is_a_directory
 run_case "the store is a FIFO" store_is_a_fifo
 run_case "the store links to a device node" store_links_to_a_device
@@ -289,11 +505,22 @@ run_case "no D-Bus session bus" no_session_bus
 run_case "the store cannot be read" store_cannot_be_read
 run_case "the store holds binary garbage" binary_garbage_heals
 run_case "the store is an empty file" empty_file_heals
-run_case "the store is 10 MB" ten_megabytes_heal
+run_case "the store is 10 MB" ten_megabytes_stay_unread
 run_case "the store is malformed" malformed_ini_heals
 run_case "the configuration directory cannot be written" configuration_cannot_be_written
 run_case "no browser at all" no_browser_at_all
 run_case "a browser that hangs" hanging_browser_does_not_freeze
 run_case "twenty simultaneous starts" twenty_simultaneous_starts
+run_case "a full disk when the date is written" disk_full_keeps_the_file
+run_case "a byte-order mark, comments and other sections" rewrite_keeps_the_rest
+run_case "the store is a sparse gigabyte" huge_file_is_not_loaded
+run_case "a megabyte pasted into the message" huge_paste_keeps_the_window_responsive
+run_case "standard error on a pipe nobody reads" stderr_nobody_reads
+run_case "no display" no_display
+run_case "the limit on the user's processes" thread_limit
+run_case "a file size limit of 0" file_size_limit
+run_case "a home whose name is not UTF-8" home_not_utf8
+run_case "another user's lock in the shared temporary folder" others_lock_in_shared_temporary_folder
+run_case "a read-only store" read_only_store_opens_no_page
 
 finish

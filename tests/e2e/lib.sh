@@ -78,6 +78,8 @@ case_limit=60
 run_case() {
     local name=$1
     shift
+    # RORI_CASES, a regular expression, picks cases by name when working on a few.
+    [[ $name =~ ${RORI_CASES:-.} ]] || return 0
     set -m
     ("$@") &
     local case_pid=$! status

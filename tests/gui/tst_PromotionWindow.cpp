@@ -3,6 +3,7 @@
 #include "widgets/Appearance.h"
 #include "windows/PromotionWindow.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,8 @@ private slots:
     void spaceRefusedInEmailFields();
     void refusedSubmitShowsItsMessageAboveTheWindow();
     void submitOpensTheReferralAddressEachTime();
+    void pasteIsCutToWhatTheAddressCarries_data();
+    void pasteIsCutToWhatTheAddressCarries();
 };
 
 void tst_PromotionWindow::message_data()
@@ -325,6 +328,36 @@ void tst_PromotionWindow::submitOpensTheReferralAddressEachTime()
     QVERIFY(f.platform.messages.isEmpty());
     QVERIFY(f.window->isVisible());
     QCOMPARE(f.child<QLineEdit>("txtName")->text(), "Ann Lee");
+}
+
+void tst_PromotionWindow::pasteIsCutToWhatTheAddressCarries_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("longest");
+    // The address carries 131,071 bytes, 196 of them its fixed part; a line box holds 32,767
+    // characters.
+    QTest::newRow("message") << "txtMessage" << 130875;
+    QTest::newRow("name") << "txtName" << 32767;
+    QTest::newRow("friend's e-mail") << "txtFriendEmail" << 32767;
+}
+
+void tst_PromotionWindow::pasteIsCutToWhatTheAddressCarries()
+{
+    QFETCH(QString, field);
+    QFETCH(int, longest);
+    Fixture f;
+    auto *box = test::child<QWidget>(f.window.get(), field);
+    box->setFocus(Qt::TabFocusReason);
+    // One endless word, as a careless paste brings; it once froze the window for minutes.
+    QGuiApplication::clipboard()->setText(QString(1000000, u'm'));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("more"));
+    const QString text = field == u"txtMessage" ? static_cast<QPlainTextEdit *>(box)->toPlainText()
+                                                 : static_cast<QLineEdit *>(box)->text();
+    QCOMPARE(text.size(), longest);
+    QCOMPARE(text.count(u'm'), longest);
 }
 
 QTEST_MAIN(tst_PromotionWindow)
