@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "ProgramIdentity.h"
 #include "ProgramRun.h"
 #include "QtPlatform.h"
@@ -7,6 +8,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = rori::CommandLine::answer(argc, argv))
+        return *status;
     // A menu bar of our own: looking for a desktop-wide one would ask D-Bus at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     if (!rori::QtPlatform::prepareProcess())

@@ -174,6 +174,22 @@ windows_are_centred_by_their_frames() {
     ended_with "$pid" 0
 }
 
+# --help and --version answer without a display, and touch neither the lock nor the settings.
+help_and_version() {
+    fresh_home options
+    local out
+    out=$(env -u DISPLAY "$program" --version) &&
+        [ "$out" = "VUVedeRadaradezedArurIvuzevirud 1.25" ] ||
+        { echo "  --version: $out" >&2; return 1; }
+    out=$(env -u DISPLAY "$program" --help) || return 1
+    [ "$(printf '%s\n' "$out" | sed -n 2p)" = "DU Vazavazuder Aror Erovidudad: a desktop health quiz that adds up the risk of a heart attack in the next ten years." ] &&
+        printf '%s\n' "$out" | grep -qx '  -v, --version  Displays version information.' &&
+        printf '%s\n' "$out" | grep -qx '  -h, --help     Displays help on commandline options.' ||
+        { echo "  --help: $out" >&2; return 1; }
+    [ -z "$(ls -A "$XDG_RUNTIME_DIR")" ] && [ -z "$(ls -A "$XDG_CONFIG_HOME")" ]
+}
+
+run_case "--help and --version without a display" help_and_version
 run_case "first start, a second copy refused, exit through the promotion window" first_start_second_copy_and_exit
 run_case "the promotion window's close box ends the program" promotion_close_box_ends_the_program
 run_case "a killed copy does not block the next start" killed_copy_does_not_block
