@@ -2,13 +2,18 @@
 # Cross-builds the program for Windows x86-64 and packs it: a portable folder and its zip, and
 # an installer (NSIS), in build-windows/dist/. Installs what is missing and builds Qt for Windows
 # once (scripts/windows/build-qt.sh); later runs only build the program.
-# Usage: scripts/build-windows.sh [cmake options...]
+# The zip and the installer are the same bytes for the same commit: every file time is
+# SOURCE_DATE_EPOCH (default: the last commit's time), entries are sorted, and nothing of the
+# builder (owner, umask, time zone) is stored.
+# Usage: scripts/build-windows.sh [cmake options...]   (RORI_WINDOWS_BUILD: the build folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh windows
 qt=$(scripts/windows/build-qt.sh)
-build=build-windows
+build=${RORI_WINDOWS_BUILD:-build-windows}
 mingw=x86_64-w64-mingw32
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
+export SOURCE_DATE_EPOCH
 
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_HOST_PATH=/usr \
@@ -19,7 +24,7 @@ cmake --build "$build"
 # The portable folder: the program and exactly the libraries it loads, found from the import
 # tables of the program and of each library it brings in: Qt's, the platform and style plugins
 # Qt loads by name, and the MinGW runtime. Windows' own libraries stay out.
-source "$build/identity.sh" # name, version, title, vendor
+source "$build/identity.sh" # name, version, title, vendor, homepage, copyright, running_mutex
 dist=$build/dist
 folder=$dist/$name
 rm -rf "$dist"
@@ -49,30 +54,70 @@ while ((${#queue[@]})); do
         done
     done
 done
-(cd "$dist" && zip -qr "$name-$version-windows-x64.zip" "$name")
+# Shipped without debug information or symbol tables: they were more than half the folder.
+find "$folder" -type f \( -name '*.exe' -o -name '*.dll' \) -exec "$mingw-strip" --strip-unneeded {} +
+
+# The licences of what ships beside the program: Qt (LGPL-3) with the libraries built into it,
+# the GCC runtime (GPL-3 with the GCC Runtime Library Exception) and the MinGW-w64 runtime with
+# winpthreads, as Debian records them for the very sources they were built from.
+licences=$folder/licences
+mkdir "$licences"
+cp /usr/share/doc/libqt6core6/copyright "$licences/Qt.txt"
+cp /usr/share/doc/gcc-mingw-w64-base/copyright "$licences/GCC-runtime.txt"
+cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$licences/MinGW-w64-runtime-and-winpthreads.txt"
+cp /usr/share/common-licenses/LGPL-3 "$licences/LGPL-3.txt"
+cp /usr/share/common-licenses/GPL-3 "$licences/GPL-3.txt"
+cat >"$licences/NOTICE.txt" <<NOTICE
+$title $version
+$copyright
+
+This folder also holds software of others, each under its own licence:
+
+- Qt $(basename "$qt" | cut -d- -f2) (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms/qwindows.dll,
+  styles/qwindowsvistastyle.dll), from The Qt Company and others, under the GNU Lesser General
+  Public License version 3 (LGPL-3.txt, which builds on GPL-3.txt). Qt.txt lists its authors and
+  the licences of the libraries built into it (FreeType, HarfBuzz, libpng, PCRE2, zlib,
+  double-conversion and others). Qt's source: https://download.qt.io/archive/qt/ or Debian's
+  qt6-base source package, from which these libraries were built unchanged.
+- The GCC runtime (libgcc_s_seh-1.dll, libstdc++-6.dll), under the GNU General Public License
+  version 3 with the GCC Runtime Library Exception (GPL-3.txt; GCC-runtime.txt).
+- The MinGW-w64 runtime and winpthreads (libwinpthread-1.dll), under the MIT-style and other
+  permissive licences in MinGW-w64-runtime-and-winpthreads.txt.
+NOTICE
+
+# Nothing of the builder in the files: the same rights and the same time on every one.
+find "$folder" -type d -exec chmod 755 {} +
+find "$folder" -type f -exec chmod 644 {} +
+find "$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+# Sorted entries, no extra fields (owner, access time); zip stores local time, so UTC.
+(cd "$dist" && find "$name" | LC_ALL=C sort |
+    TZ=UTC zip -qX -@ "$name-$version-windows-x64.zip")
 
 # The installer names each file it installs, and its uninstaller removes exactly those.
 source=$(realpath "$folder")
 windows_path() { local path=${1#.}; printf '$INSTDIR%s' "${path//\//\\}"; }
 {
-    for dir in $(cd "$folder" && find . -type d | sort); do
+    for dir in $(cd "$folder" && find . -type d | LC_ALL=C sort); do
         printf 'SetOutPath "%s"\n' "$(windows_path "$dir")"
-        for file in $(cd "$folder" && find "$dir" -maxdepth 1 -type f | sort); do
+        for file in $(cd "$folder" && find "$dir" -maxdepth 1 -type f | LC_ALL=C sort); do
             printf 'File "%s"\n' "$source/${file#./}"
         done
     done
 } >"$build/files.nsh"
 {
-    for file in $(cd "$folder" && find . -type f | sort); do
+    for file in $(cd "$folder" && find . -type f | LC_ALL=C sort); do
         printf 'Delete "%s"\n' "$(windows_path "$file")"
     done
-    for dir in $(cd "$folder" && find . -mindepth 1 -type d | sort -r); do
+    for dir in $(cd "$folder" && find . -mindepth 1 -type d | LC_ALL=C sort -r); do
         printf 'RMDir "%s"\n' "$(windows_path "$dir")"
     done
 } >"$build/removals.nsh"
+# Apps & features shows the size in KiB.
+size=$(find "$folder" -type f -printf '%s\n' | awk '{ total += $1 } END { print int((total + 1023) / 1024) }')
 makensis -V2 -DNAME="$name" -DVERSION="$version" -DFILES="$(realpath "$build/files.nsh")" \
     -DREMOVALS="$(realpath "$build/removals.nsh")" \
-    -DTITLE="$title" -DVENDOR="$vendor" \
+    -DTITLE="$title" -DVENDOR="$vendor" -DHOMEPAGE="$homepage" -DCOPYRIGHT="$copyright" \
+    -DRUNNING_MUTEX="$running_mutex" -DSIZE_KIB="$size" \
     -DICON="$(realpath resources/windows/rori.ico)" \
     -DOUTFILE="$(realpath "$dist")/$name-$version-setup.exe" scripts/windows/installer.nsi
 echo "Built in $dist:"

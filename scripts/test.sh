@@ -3,9 +3,12 @@
 # gcc, and with clang under AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors
 # in both. Exits non-zero on any failure.
 # With --windows: cross-builds for Windows and runs the tests under Wine (scripts/windows/test.sh).
+# With --release: builds the release twice from two clones and compares the bytes
+# (tests/release/reproducible.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "${1:-}" = "--windows" ] && exec scripts/windows/test.sh
+[ "${1:-}" = "--release" ] && exec tests/release/reproducible.sh
 
 scripts/setup.sh test
 

@@ -19,6 +19,9 @@
 #include <mutex>
 #include <vector>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <pthread.h>
 #include <signal.h>
@@ -109,9 +112,18 @@ bool ownedByUser(const QString &)
     return true;
 }
 
+// A process this user cannot open belongs to someone else, so it is no copy of this user's.
 bool processRuns(qint64 pid)
 {
-    return pid > 0;
+    if (pid <= 0)
+        return false;
+    const HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process)
+        return false;
+    DWORD status = 0;
+    const bool running = ::GetExitCodeProcess(process, &status) && status == STILL_ACTIVE;
+    ::CloseHandle(process);
+    return running;
 }
 #endif
 
@@ -243,6 +255,19 @@ bool QtPlatform::acquireInstanceLock()
 {
     if (m_instanceLock)
         return true;
+    if (!takeInstanceLock())
+        return false;
+#ifdef Q_OS_WIN
+    // For the life of the process, which gives it back however it ends: the installer and the
+    // uninstaller look for it and will not replace or remove the files of a running copy.
+    ::CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t *>(
+                                       QString::fromLatin1(RunningMutex).utf16()));
+#endif
+    return true;
+}
+
+bool QtPlatform::takeInstanceLock()
+{
     const QString folder = lockDirectory();
     if (folder.isEmpty())
         return true;

@@ -34,6 +34,9 @@ public:
     QDate today() override;
 
 private:
+    // False only when a live copy holds the lock.
+    bool takeInstanceLock();
+
     std::unique_ptr<QLockFile> m_instanceLock;
     QRandomGenerator m_random;
 };
