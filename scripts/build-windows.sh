@@ -55,7 +55,7 @@ while ((${#queue[@]})); do
     done
 done
 # Shipped without debug information or symbol tables: they were more than half the folder.
-find "$folder" -type f \( -name '*.exe' -o -name '*.dll' \) -exec "$mingw-strip" --strip-unneeded {} +
+find "$folder" -type f \( -name '*.exe' -o -name '*.dll' \) -exec "$mingw-strip" --strip-all {} +
 
 # The licences of what ships beside the program: Qt (LGPL-3) with the libraries built into it,
 # the GCC runtime (GPL-3 with the GCC Runtime Library Exception) and the MinGW-w64 runtime with

@@ -3,6 +3,7 @@
 #include "Platform.h"
 #include "ProgramIdentity.h"
 #include "vendor/UpdateReminder.h"
+#include "widgets/Appearance.h"
 #include "windows/MainWindow.h"
 #include "windows/PromotionWindow.h"
 
@@ -58,6 +59,8 @@ void ProgramRun::showPromotion()
     if (!m_promotion) {
         m_promotion = new PromotionWindow(m_platform);
         m_promotion->setAttribute(Qt::WA_DeleteOnClose);
+        // On the monitor where the user left the main window.
+        Appearance::centreOnScreen(m_promotion, m_main);
         connect(m_promotion, &PromotionWindow::endProgram, this, &ProgramRun::endProgram);
     }
     m_promotion->show();

@@ -2,6 +2,7 @@
 
 #include "ProgramIdentity.h"
 #include "SettingsStore.h"
+#include "widgets/Appearance.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -224,6 +225,12 @@ MessageAnswer QtPlatform::messageBox(const QString &text, const QString &caption
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    if (!parent) {
+        // Qt would put a box without an owner on the monitor under the mouse; it belongs where
+        // the program's first window opens.
+        box.adjustSize();
+        Appearance::centreOnScreen(&box);
+    }
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
@@ -260,8 +267,8 @@ bool QtPlatform::acquireInstanceLock()
 #ifdef Q_OS_WIN
     // For the life of the process, which gives it back however it ends: the installer and the
     // uninstaller look for it and will not replace or remove the files of a running copy.
-    ::CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t *>(
-                                       QString::fromLatin1(RunningMutex).utf16()));
+    ::CreateMutexW(nullptr, FALSE,
+                   reinterpret_cast<const wchar_t *>(QString::fromLatin1(RunningMutex).utf16()));
 #endif
     return true;
 }

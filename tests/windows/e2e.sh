@@ -106,18 +106,22 @@ installer_version() {
     strings -el "$setup" | grep -qx "$name-1.25-setup.exe" &&
         strings -el "$setup" | grep -qx 'Copyright 2026 Dezezuve. All rights reserved; free of charge to use.' &&
         strings -el "$exe" | grep -qx 'Copyright 2026 Dezezuve. All rights reserved; free of charge to use.' &&
-        strings "$setup" | grep -q '<dpiAware>true</dpiAware>'
+        strings "$setup" | grep -q '<dpiAware[^>]*>true</dpiAware>'
 }
 check installer_version
 
-label="--version and --help answer on standard output"
+label="--version and --help answer in a message box, as a windowed program does, and end"
 options() {
-    local out
-    out=$(QT_COMMAND_LINE_PARSER_OUTPUT_TO_CONSOLE=1 "$wine" "$exe" --version 2>/dev/null | tr -d '\r')
-    [ "$out" = "$name 1.25" ] || { echo "  --version: $out" >&2; return 1; }
-    out=$(QT_COMMAND_LINE_PARSER_OUTPUT_TO_CONSOLE=1 "$wine" "$exe" --help 2>/dev/null | tr -d '\r')
-    grep -qx '  -v, --version  Displays version information.' <<<"$out" ||
-        { echo "  --help: $out" >&2; return 1; }
+    local option pid box
+    for option in --version --help; do
+        "$wine" "$exe" "$option" >/dev/null 2>&1 &
+        pid=$!
+        box=$(wait_for "^$name\$") || return 1
+        [ "$(count "$MainTitle")" -eq 0 ] || { echo "  $option started the program" >&2; return 1; }
+        press "$box" Return
+        gone "$pid" || return 1
+        wait "$pid" || { echo "  $option: exit status $?" >&2; return 1; }
+    done
 }
 check options
 

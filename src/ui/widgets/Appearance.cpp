@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -11,25 +13,37 @@ namespace rori::Appearance {
 
 void installFontSubstitutes()
 {
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // In order of preference: the closest in shape and width first (DejaVu Sans was drawn after
+    // Verdana's model; Liberation Sans and Nimbus Sans keep Arial's widths, as MS Sans Serif
+    // nearly does), then whatever sans-serif family a Debian desktop is likely to have.
+    QFont::insertSubstitutions(QStringLiteral("Verdana"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
+                                QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                                QStringLiteral("FreeSans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                                QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("FreeSans")});
 }
 
 QFont font(const char *family, qreal points, bool bold, bool underline)
 {
     QFont f(QString::fromLatin1(family));
+    // Without any of the stand-ins, fontconfig's choice is still a sans-serif family.
+    f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setUnderline(underline);
-    // The layouts were measured in the Windows families; the wider stand-ins for them are set a
-    // little narrower, so the texts keep within their places.
-    static QHash<QString, bool> installed;
-    auto present = installed.find(f.family());
-    if (present == installed.end())
-        present = installed.insert(f.family(), QFontDatabase::hasFamily(f.family()));
-    if (!*present)
-        f.setStretch(QFont::SemiCondensed);
     return f;
+}
+
+bool isStandIn(const QFont &font)
+{
+    static QHash<QString, bool> installed;
+    auto present = installed.find(font.family());
+    if (present == installed.end())
+        present = installed.insert(font.family(), QFontDatabase::hasFamily(font.family()));
+    return !*present;
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)
@@ -57,13 +71,26 @@ QIcon applicationIcon()
 
 namespace {
 
-void centreFrame(QWidget *window)
+// The screen a window opened from origin belongs on: the origin's, wherever the user has moved
+// it; the primary screen for the first window. Before a window is shown its own screen is the
+// one under (0,0), which on two monitors may be neither.
+QScreen *targetScreen(const QWidget *origin)
 {
-    if (const QScreen *screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft()); // move() places the frame
-    }
+    if (origin && origin->window()->screen())
+        return origin->window()->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+// Centres the frame on the screen's free area; a frame larger than that area keeps its title
+// bar and its top-left part on it.
+void centreFrame(QWidget *window, const QScreen *screen)
+{
+    const QRect area = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    frame.moveLeft(qMax(frame.left(), area.left()));
+    frame.moveTop(qMax(frame.top(), area.top()));
+    window->move(frame.topLeft()); // move() places the frame
 }
 
 // The window manager gives a window its frame only once it is shown: until then the frame is
@@ -72,7 +99,10 @@ void centreFrame(QWidget *window)
 class FrameCentring : public QObject
 {
 public:
-    using QObject::QObject;
+    FrameCentring(QWidget *window, QScreen *screen)
+        : QObject(window)
+        , m_screen(screen)
+    { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -86,7 +116,8 @@ protected:
             if (window->isVisible() && window->frameGeometry().size() != window->size()) {
                 window->removeEventFilter(this);
                 deleteLater();
-                centreFrame(window);
+                if (m_screen)
+                    centreFrame(window, m_screen);
             }
             break;
         }
@@ -95,14 +126,21 @@ protected:
         }
         return false;
     }
+
+private:
+    QPointer<QScreen> m_screen;
 };
 
 } // namespace
 
-void centreOnScreen(QWidget *window)
+void centreOnScreen(QWidget *window, const QWidget *origin)
 {
-    centreFrame(window);
-    window->installEventFilter(new FrameCentring(window));
+    QScreen *screen = targetScreen(origin);
+    if (!screen)
+        return;
+    window->setScreen(screen);
+    centreFrame(window, screen);
+    window->installEventFilter(new FrameCentring(window, screen));
 }
 
 } // namespace rori::Appearance

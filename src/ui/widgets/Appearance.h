@@ -30,6 +30,10 @@ constexpr QRect twips(int left, int top, int width, int height)
 // Maps the Windows families to fonts that a Debian desktop has; call once per process.
 void installFontSubstitutes();
 
+// Whether the font's family is missing here, so that another one stands in for it: the places
+// were measured for the family itself, and a stand-in may need narrowing to fit them.
+bool isStandIn(const QFont &font);
+
 QFont font(const char *family, qreal points, bool bold = false, bool underline = false);
 inline QFont verdana(qreal points, bool bold = false, bool underline = false)
 {
@@ -41,7 +45,8 @@ void setBackground(QWidget *widget, const QColor &colour);
 
 QIcon applicationIcon();
 
-// Places a window, already sized, in the middle of its screen.
-void centreOnScreen(QWidget *window);
+// Places a window, already sized, in the middle of the screen of the window it is opened from
+// (origin), or of the primary screen when it is the first.
+void centreOnScreen(QWidget *window, const QWidget *origin = nullptr);
 
 } // namespace rori::Appearance

@@ -16,16 +16,68 @@ namespace rori::Controls {
 
 namespace {
 
+// The font a control was placed with, before any narrowing.
+constexpr char PlacedFont[] = "roriPlacedFont";
+
+// Whether the control's text keeps within its place.
+bool fits(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        if (label->text().isEmpty())
+            return true;
+        if (label->wordWrap())
+            return label->heightForWidth(label->width()) <= label->height();
+        const QSize needed = label->sizeHint();
+        return needed.width() <= label->width() && needed.height() <= label->height();
+    }
+    if (const auto *button = qobject_cast<const QPushButton *>(control)) {
+        // The caption, the focus frame and the bevel: a few pixels on each side.
+        constexpr int Margin = 4;
+        const QFontMetrics metrics = button->fontMetrics();
+        const QString caption = QString(button->text()).remove(u'&');
+        return metrics.horizontalAdvance(caption) + 2 * Margin <= button->width()
+               && metrics.height() + Margin <= button->height();
+    }
+    return true;
+}
+
+// A stand-in font may be wider or taller than the family the place was measured for. Tries it
+// as it is, then narrower, then smaller, until the text fits; a text that fits nowhere gets
+// the smallest try.
+void fitToPlace(QWidget *control)
+{
+    const QFont placedFont = control->property(PlacedFont).value<QFont>();
+    control->setFont(placedFont);
+    if (!Appearance::isStandIn(placedFont) || fits(control))
+        return;
+    QFont font = placedFont;
+    for (const int stretch : {int(QFont::SemiCondensed), int(QFont::Condensed)}) {
+        font.setStretch(stretch);
+        control->setFont(font);
+        if (fits(control))
+            return;
+    }
+    const qreal points = placedFont.pointSizeF();
+    for (qreal smaller = points - 0.25; smaller >= points * 0.7; smaller -= 0.25) {
+        font.setPointSizeF(smaller);
+        control->setFont(font);
+        if (fits(control))
+            return;
+    }
+}
+
 template <typename Control>
 Control *placed(Control *control, const char *name, const QRect &place, const QFont &font)
 {
     control->setObjectName(QLatin1StringView(name));
     control->setFont(font);
+    control->setProperty(PlacedFont, font);
     if (place.isEmpty()) {
         control->move(place.topLeft());
         control->adjustSize();
     } else {
         control->setGeometry(place);
+        fitToPlace(control);
     }
     return control;
 }
@@ -81,6 +133,12 @@ QLineEdit *lineEdit(QWidget *parent, const char *name, const QString &text, cons
 QComboBox *comboBox(QWidget *parent, const char *name, const QRect &place, const QFont &font)
 {
     return placed(new QComboBox(parent), name, place, font);
+}
+
+void setText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    fitToPlace(label);
 }
 
 void chainTabOrder(std::initializer_list<QWidget *> controls)

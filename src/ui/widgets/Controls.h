@@ -23,9 +23,10 @@ namespace rori {
 class LinkLabel;
 class Platform;
 
-// The one way every window makes its controls: the original name as the object name, the place
+// The one way every window makes its controls: the given name as the object name, the place
 // (from Appearance::twips), the font and, where the layout fixes it, the text colour. A place
 // with no size lets the control take the size of its text; a label with a size wraps its words.
+// Where a stand-in font is too wide or too tall for the place, the text is set narrower.
 namespace Controls {
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &place,
@@ -41,6 +42,9 @@ QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, cons
 QLineEdit *lineEdit(QWidget *parent, const char *name, const QString &text, const QRect &place,
                     const QFont &font);
 QComboBox *comboBox(QWidget *parent, const char *name, const QRect &place, const QFont &font);
+
+// A new text for a placed label, narrowed as the factory narrows every text to fit its place.
+void setText(QLabel *label, const QString &text);
 
 // Tab visits the controls in the order given.
 void chainTabOrder(std::initializer_list<QWidget *> controls);

@@ -69,7 +69,7 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
 
     Controls::chainTabOrder({ok, fullBrand, homePage});
     ok->setFocus();
-    centreOnScreen(this);
+    centreOnScreen(this, parentWidget());
 }
 
 } // namespace rori

@@ -376,8 +376,8 @@ void MainWindow::showNextQuestion()
 {
     const auto step = m_quiz.nextQuestion(m_answerList->currentText());
     if (const auto *question = std::get_if<QuizFlow::Question>(&step)) {
-        m_questionNumberLabel->setText(question->numberCaption);
-        m_questionLabel->setText(question->text);
+        Controls::setText(m_questionNumberLabel, question->numberCaption);
+        Controls::setText(m_questionLabel, question->text);
         m_answerList->clear();
         m_answerList->addItems(question->options);
         m_answerList->setCurrentIndex(0);
@@ -387,7 +387,7 @@ void MainWindow::showNextQuestion()
     }
     if (const auto &texts = std::get<QuizFlow::Result>(step).texts) {
         for (std::size_t i = 0; i < m_resultLabels.size(); ++i)
-            m_resultLabels[i]->setText((*texts)[i]);
+            Controls::setText(m_resultLabels[i], (*texts)[i]);
     }
     // The button that takes the focus carries the result for a screen reader to read.
     QStringList sentences;

@@ -50,6 +50,8 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
     setWindowTitle(title);
     setWindowIcon(applicationIcon());
     setFixedSize(px(11115), px(4725));
+    // The font the window is laid out with, whatever the desktop's font is.
+    setFont(Appearance::font("MS Sans Serif", 8.25));
     setBackground(this, Qt::white);
 
     QLabel *icon
@@ -113,7 +115,6 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
     Controls::chainTabOrder({exit, visit, m_nameEdit, submit, m_emailEdit, m_friendEmailEdit,
                              m_friendNameEdit, m_messageEdit, goToHome});
 
-    centreOnScreen(this);
     exit->setFocus();
 }
 
