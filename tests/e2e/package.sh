@@ -12,6 +12,7 @@ cpack --config "$build/CPackConfig.cmake" -B "$root/out" >/dev/null || { echo "c
 deb=$(ls "$root"/out/*.deb)
 dpkg-deb -x "$deb" "$root/fs" || exit 1
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "no computed Qt dependency"; exit 1; }
+dpkg-deb -f "$deb" Depends | grep -qw fonts-dejavu-core || { echo "no dependency on the stand-in font"; exit 1; }
 dpkg-deb -f "$deb" Recommends | grep -q xdg-utils || { echo "xdg-utils not recommended"; exit 1; }
 
 id=example.dezezuve.vazavazuder

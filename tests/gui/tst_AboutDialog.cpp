@@ -49,6 +49,8 @@ private slots:
     void linksOpenTheirPagesAndStay();
     void waysToClose_data();
     void waysToClose();
+    void iconIsSharpOnScaledScreens_data();
+    void iconIsSharpOnScaledScreens();
 };
 
 void tst_AboutDialog::texts()
@@ -158,6 +160,31 @@ void tst_AboutDialog::waysToClose()
     }
     QVERIFY(platform.addresses.isEmpty());
     QVERIFY(main.isVisible());
+}
+
+void tst_AboutDialog::iconIsSharpOnScaledScreens_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QString>("drawing");
+    // The icon is 32 pixels at scale 1; at a larger scale the image drawn for that many pixels
+    // is used as it is, never one blown up from a smaller size.
+    QTest::newRow("1") << 1.0 << "rori-32.png";
+    QTest::newRow("1.5") << 1.5 << "rori-48.png";
+    QTest::newRow("2") << 2.0 << "rori-64.png";
+    QTest::newRow("4") << 4.0 << "rori-128.png";
+}
+
+void tst_AboutDialog::iconIsSharpOnScaledScreens()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QString, drawing);
+    const QImage expected(QFINDTESTDATA("../../resources/icons/" + drawing));
+    QVERIFY(!expected.isNull());
+    QImage shown = Appearance::applicationIcon().pixmap(QSize(32, 32), scale).toImage();
+    shown.setDevicePixelRatio(1);
+    QCOMPARE(shown.size(), expected.size());
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 QTEST_MAIN(tst_AboutDialog)

@@ -1,6 +1,6 @@
 #include "IniText.h"
 
-#include <QList>
+#include <optional>
 
 namespace rori::IniText {
 
@@ -16,20 +16,20 @@ struct Line
     qsizetype next; // the first byte of the next line
 };
 
-QList<Line> linesOf(const QByteArray &text)
+// The line that starts at start, which must lie within the text.
+Line lineAt(const QByteArray &text, qsizetype start)
 {
-    QList<Line> lines;
-    qsizetype start = text.startsWith(ByteOrderMark) ? qsizetype(sizeof ByteOrderMark - 1) : 0;
-    while (start < text.size()) {
-        qsizetype newline = text.indexOf('\n', start);
-        const qsizetype next = newline < 0 ? text.size() : newline + 1;
-        qsizetype end = newline < 0 ? text.size() : newline;
-        if (end > start && text.at(end - 1) == '\r')
-            --end;
-        lines.append({start, end, next});
-        start = next;
-    }
-    return lines;
+    const qsizetype newline = text.indexOf('\n', start);
+    const qsizetype next = newline < 0 ? text.size() : newline + 1;
+    qsizetype end = newline < 0 ? text.size() : newline;
+    if (end > start && text.at(end - 1) == '\r')
+        --end;
+    return {start, end, next};
+}
+
+qsizetype firstLineStart(const QByteArray &text)
+{
+    return text.startsWith(ByteOrderMark) ? qsizetype(sizeof ByteOrderMark - 1) : 0;
 }
 
 QByteArrayView trimmed(QByteArrayView bytes)
@@ -76,27 +76,27 @@ Entry entryOf(QByteArrayView line)
 // section of that name.
 struct Places
 {
-    qsizetype valueLine = -1;
-    qsizetype sectionLine = -1;
-    std::optional<QByteArrayView> value;
+    std::optional<Line> valueLine;
+    std::optional<Line> sectionLine;
+    QByteArrayView value;
 };
 
-Places placesOf(const QByteArray &text, const QList<Line> &lines, const QByteArray &section,
-                const QByteArray &key)
+Places placesOf(const QByteArray &text, const QByteArray &section, const QByteArray &key)
 {
     Places places;
     bool inSection = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const Line &line = lines.at(i);
+    for (qsizetype start = firstLineStart(text); start < text.size();) {
+        const Line line = lineAt(text, start);
+        start = line.next;
         const Entry entry = entryOf(QByteArrayView(text).sliced(line.start, line.end - line.start));
         if (entry.kind == Entry::Section) {
             inSection = entry.name == section;
             if (inSection)
-                places.sectionLine = i;
+                places.sectionLine = line;
         } else if (inSection && entry.kind == Entry::Value) {
-            places.sectionLine = i;
+            places.sectionLine = line;
             if (entry.name == key) {
-                places.valueLine = i;
+                places.valueLine = line;
                 places.value = entry.value;
             }
         }
@@ -117,8 +117,7 @@ bool plain(const QByteArray &value)
 
 QString value(const QByteArray &text, const QString &section, const QString &key)
 {
-    const Places places = placesOf(text, linesOf(text), section.toUtf8(), key.toUtf8());
-    return places.value ? QString::fromUtf8(*places.value) : QString();
+    return QString::fromUtf8(placesOf(text, section.toUtf8(), key.toUtf8()).value);
 }
 
 std::optional<QByteArray> withValue(const QByteArray &text, const QString &section,
@@ -130,27 +129,27 @@ std::optional<QByteArray> withValue(const QByteArray &text, const QString &secti
         || keyBytes.startsWith('[') || keyBytes.startsWith('#'))
         return std::nullopt;
     const QByteArray sectionBytes = section.toUtf8();
-    const QList<Line> lines = linesOf(text);
-    const Places places = placesOf(text, lines, sectionBytes, keyBytes);
+    const Places places = placesOf(text, sectionBytes, keyBytes);
     // A new line ends the way the file's first line does.
-    const QByteArray ending = !lines.isEmpty() && lines.first().next - lines.first().end == 2
-                                  ? QByteArrayLiteral("\r\n")
-                                  : QByteArrayLiteral("\n");
+    const qsizetype start = firstLineStart(text);
+    const bool hasLines = start < text.size();
+    const Line first = hasLines ? lineAt(text, start) : Line{start, start, start};
+    const QByteArray ending
+        = first.next - first.end == 2 ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
     const QByteArray entry = keyBytes + '=' + valueBytes;
 
     QByteArray result = text;
-    if (places.valueLine >= 0) {
-        const Line &line = lines.at(places.valueLine);
-        result.replace(line.start, line.end - line.start, entry);
-    } else if (places.sectionLine >= 0) {
-        const Line &line = lines.at(places.sectionLine);
+    if (const std::optional<Line> &line = places.valueLine) {
+        result.replace(line->start, line->end - line->start, entry);
+    } else if (places.sectionLine) {
+        const Line &line = *places.sectionLine;
         // The section's last line may be the file's last, without an ending.
         const QByteArray before = line.next == line.end ? ending : QByteArray();
         result.insert(line.next, before + entry + ending);
     } else {
         if (!result.isEmpty() && !result.endsWith('\n'))
             result += ending;
-        if (!lines.isEmpty())
+        if (hasLines)
             result += ending;
         result += '[' + sectionBytes + ']' + ending + entry + ending;
     }

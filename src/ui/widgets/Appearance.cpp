@@ -64,7 +64,9 @@ void setBackground(QWidget *widget, const QColor &colour)
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48})
+    // Large sizes too: on a scaled screen Qt picks the next larger image and never blows up a
+    // small one.
+    for (const int size : {16, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/icons/rori-%1.png").arg(size), QSize(size, size));
     return icon;
 }
