@@ -355,7 +355,7 @@ void tst_PromotionWindow::pasteIsCutToWhatTheAddressCarries()
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClicks(box, QStringLiteral("more"));
     const QString text = field == u"txtMessage" ? static_cast<QPlainTextEdit *>(box)->toPlainText()
-                                                 : static_cast<QLineEdit *>(box)->text();
+                                                : static_cast<QLineEdit *>(box)->text();
     QCOMPARE(text.size(), longest);
     QCOMPARE(text.count(u'm'), longest);
 }
