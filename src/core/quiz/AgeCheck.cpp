@@ -4,11 +4,6 @@
 
 namespace rori::AgeCheck {
 
-namespace {
-constexpr int MinimumAge = 20;
-constexpr int MaximumAge = 79;
-} // namespace
-
 qint16 ageFromText(const QString &text)
 {
     if (text.isEmpty())
@@ -29,7 +24,7 @@ Verdict check(const QString &text)
     if (text.isEmpty())
         return Verdict::Empty;
     const int age = ageFromText(text);
-    return age < MinimumAge || age > MaximumAge ? Verdict::OutOfRange : Verdict::Accepted;
+    return age < YoungestAge || age > OldestAge ? Verdict::OutOfRange : Verdict::Accepted;
 }
 
 KeyDecision decideKey(char32_t typed)

@@ -5,6 +5,10 @@
 
 namespace rori::AgeCheck {
 
+// The ages the quiz takes, both included; the scoring tables have a column for each of them.
+inline constexpr int YoungestAge = 20;
+inline constexpr int OldestAge = 79;
+
 inline constexpr char EnterAgeMessage[] = "Please enter your age";
 inline constexpr char AgeRangeMessage[] = "Your age must be between 20 and 79";
 inline constexpr char OnlyNumbersMessage[] = "Only numbers are accepted";

@@ -9,23 +9,6 @@
 // comparing its text with these entries, so they must stay exactly as they are.
 namespace rori::QuestionCatalogue {
 
-inline constexpr int QuestionCount = 6;
-
-inline constexpr std::array<QLatin1StringView, QuestionCount> numberCaptions{
-    QLatin1StringView("Question 1 of 6"), QLatin1StringView("Question 2 of 6"),
-    QLatin1StringView("Question 3 of 6"), QLatin1StringView("Question 4 of 6"),
-    QLatin1StringView("Question 5 of 6"), QLatin1StringView("Question 6 of 6"),
-};
-
-inline constexpr std::array<QLatin1StringView, QuestionCount> questionTexts{
-    QLatin1StringView("Choose your Current Total Davevizavuv Level."),
-    QLatin1StringView("Choose your Current HDL Davevizavuv Level."),
-    QLatin1StringView("Choose your Current LDL Davevizavuv Level."),
-    QLatin1StringView("Choose Systolic Blood Pressure."),
-    QLatin1StringView("Do you take Blood Pressure Medicines?"),
-    QLatin1StringView("Do you smoke?"),
-};
-
 inline constexpr std::array totalDavevizavuvOptions{
     QLatin1StringView("<160"),    QLatin1StringView("160-199"), QLatin1StringView("200-239"),
     QLatin1StringView("240-279"), QLatin1StringView("280+"),
@@ -48,23 +31,28 @@ inline constexpr std::array systolicOptions{
 inline constexpr std::array bpMedicineOptions{QLatin1StringView("Yes"), QLatin1StringView("No")};
 inline constexpr std::array smokerOptions{QLatin1StringView("Yes"), QLatin1StringView("No")};
 
-// Option list of the question at catalogue position 0 to 5.
-inline constexpr std::span<const QLatin1StringView> optionsAt(int position)
+// The sex list's entries; the scoring takes the men's tables for exactly the first.
+inline constexpr QLatin1StringView Male("Male");
+inline constexpr QLatin1StringView Female("Female");
+inline constexpr std::array sexOptions{Male, Female};
+
+struct Question
 {
-    switch (position) {
-    case 0:
-        return totalDavevizavuvOptions;
-    case 1:
-        return hdlOptions;
-    case 2:
-        return ldlOptions;
-    case 3:
-        return systolicOptions;
-    case 4:
-        return bpMedicineOptions;
-    default:
-        return smokerOptions;
-    }
-}
+    QLatin1StringView text;
+    std::span<const QLatin1StringView> options; // the first one is selected when shown
+};
+
+// The questions in the order they are asked.
+inline constexpr std::array questions{
+    Question{QLatin1StringView("Choose your Current Total Davevizavuv Level."),
+             totalDavevizavuvOptions},
+    Question{QLatin1StringView("Choose your Current HDL Davevizavuv Level."), hdlOptions},
+    Question{QLatin1StringView("Choose your Current LDL Davevizavuv Level."), ldlOptions},
+    Question{QLatin1StringView("Choose Systolic Blood Pressure."), systolicOptions},
+    Question{QLatin1StringView("Do you take Blood Pressure Medicines?"), bpMedicineOptions},
+    Question{QLatin1StringView("Do you smoke?"), smokerOptions},
+};
+
+inline constexpr int QuestionCount = int(questions.size());
 
 } // namespace rori::QuestionCatalogue

@@ -22,14 +22,17 @@ QuizFlow::nextQuestion(const QString &chosenAnswer)
         return question(m_questionCounter++);
     }
     m_answers.answers[QC::QuestionCount - 1] = chosenAnswer;
-    return Result{m_answers.sex == u"Male" ? scoreMale(m_answers, m_scoring)
-                                           : scoreFemale(m_answers, m_scoring)};
+    return Result{m_answers.sex == QC::Male ? scoreMale(m_answers, m_scoring)
+                                            : scoreFemale(m_answers, m_scoring)};
 }
 
 QuizFlow::Question QuizFlow::question(int position)
 {
-    Question shown{QC::numberCaptions[position], QC::questionTexts[position], {}};
-    for (const QLatin1StringView option : QC::optionsAt(position))
+    const QC::Question &asked = QC::questions[position];
+    Question shown{QStringLiteral("Question %1 of %2").arg(position + 1).arg(QC::QuestionCount),
+                   asked.text,
+                   {}};
+    for (const QLatin1StringView option : asked.options)
         shown.options.append(option);
     return shown;
 }

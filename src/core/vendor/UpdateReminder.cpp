@@ -7,7 +7,8 @@
 namespace rori {
 
 namespace {
-constexpr int QuietDays = 14;
+// The reminder speaks at most once in this many days.
+constexpr int ReminderDays = 15;
 const QString Section = QStringLiteral("Settings");
 const QString Name = QStringLiteral("Duration");
 // Stores today's date; a date with no ISO form (past the year 9999) is a failed write, since
@@ -36,7 +37,7 @@ void showUpdateReminder(Platform &platform)
     }
 
     const qint64 days = today.daysTo(last);
-    if (days >= -QuietDays && days <= QuietDays)
+    if (days > -ReminderDays && days < ReminderDays)
         return;
 
     const MessageAnswer answer = platform.messageBox(

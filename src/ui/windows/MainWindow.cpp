@@ -4,6 +4,7 @@
 #include "Platform.h"
 #include "ProgramIdentity.h"
 #include "quiz/AgeCheck.h"
+#include "quiz/QuestionCatalogue.h"
 #include "referral/PromotionChoice.h"
 #include "widgets/Appearance.h"
 #include "widgets/Controls.h"
@@ -121,7 +122,8 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     adjustSize();
     centreOnScreen(this);
 
-    m_sexList->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
+    for (const QLatin1StringView sex : QuestionCatalogue::sexOptions)
+        m_sexList->addItem(sex);
     m_sexList->setCurrentIndex(0);
     showStep(DetailsStep);
 }
