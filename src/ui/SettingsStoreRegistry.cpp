@@ -8,8 +8,8 @@ namespace rori::SettingsStore {
 
 namespace {
 
-// Where the runtime of the program this one replaces kept per-user settings, so that a date
-// stored by an earlier installation still counts. A test names a private key instead.
+// The key Windows' Visual Basic settings functions use for a program's per-user settings. A
+// test names a private key instead.
 QString registryKey(const QString &program)
 {
     QString root = qEnvironmentVariable("RORI_REGISTRY_ROOT");
@@ -18,8 +18,8 @@ QString registryKey(const QString &program)
     return root + u'\\' + program;
 }
 
-// Earlier installations stored dates in the user's short date format; they read as ISO dates,
-// the form this program stores.
+// Those settings functions store a date in the user's short date format; it reads as an ISO
+// date, the form this program stores.
 QString normalised(const QString &value)
 {
     if (value.isEmpty() || QDate::fromString(value, Qt::ISODate).isValid())

@@ -78,14 +78,11 @@ Outcome send(Values &values)
 
 QUrl referralAddress(const Values &values)
 {
-    const QByteArray host(VendorPages::VendorHost);
-    const QByteArray address = "http://" + host
-                               + "/rz-free-cholesterol-risk-ziruruvovo/ssd.php"
-                                 "?page=zeze-refer-a-friend"
-                               + "&taf1=" + encoded(values.name) + "&taf2=" + encoded(values.email)
-                               + "&taf3=" + encoded(values.message) + "&taf4="
-                               + encoded(values.friendName) + "&taf5=" + encoded(values.friendEmail)
-                               + "&taf6=http://" + host + "/rz-free-cholesterol-risk-ziruruvovo/";
+    const QByteArray address
+        = VendorPages::redirectAddress(QLatin1StringView("zeze-refer-a-friend"))
+          + "&taf1=" + encoded(values.name) + "&taf2=" + encoded(values.email)
+          + "&taf3=" + encoded(values.message) + "&taf4=" + encoded(values.friendName)
+          + "&taf5=" + encoded(values.friendEmail) + "&taf6=" + VendorPages::siteAddress();
     return QUrl::fromEncoded(address, QUrl::StrictMode);
 }
 

@@ -1,6 +1,7 @@
 #include "VendorPages.h"
 
 #include "Platform.h"
+#include "ProgramIdentity.h"
 
 namespace rori::VendorPages {
 
@@ -26,12 +27,20 @@ QLatin1StringView keyText(PageKey key)
     return {};
 }
 
+QByteArray siteAddress()
+{
+    return QByteArrayLiteral("http://") + VendorHost + SitePath;
+}
+
+QByteArray redirectAddress(QLatin1StringView key)
+{
+    return siteAddress() + "ssd.php?page=" + QByteArray(key.data(), key.size());
+}
+
 QUrl address(PageKey key)
 {
     // The keys are lower-case letters and hyphens, so the text needs no encoding.
-    return QUrl(QLatin1StringView("http://%1/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=%2")
-                    .arg(QLatin1StringView(VendorHost), keyText(key)),
-                QUrl::StrictMode);
+    return QUrl::fromEncoded(redirectAddress(keyText(key)), QUrl::StrictMode);
 }
 
 void open(Platform &platform, PageKey key)

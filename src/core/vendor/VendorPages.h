@@ -10,8 +10,11 @@ class Platform;
 // The pages of the vendor's site that the program opens; there are no others.
 namespace rori::VendorPages {
 
-// The vendor's host lies under the reserved .example domain, so no real third party is reached.
-inline constexpr char VendorHost[] = "www.dezezuve.example";
+// The site's front page: "http://" + host + path.
+QByteArray siteAddress();
+
+// The site's redirect page for a page key, already encoded: site + "ssd.php?page=" + key.
+QByteArray redirectAddress(QLatin1StringView key);
 
 enum class PageKey {
     Daderividuvavarez,
@@ -25,7 +28,7 @@ enum class PageKey {
 
 QLatin1StringView keyText(PageKey key);
 
-// "http://" + host + "/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=" + key
+// The redirect page for one of the program's page keys.
 QUrl address(PageKey key);
 
 void open(Platform &platform, PageKey key);

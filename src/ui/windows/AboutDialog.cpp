@@ -40,8 +40,7 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
 
     const QFont linkFont = verdana(8.25, false, true);
     LinkLabel *homePage = Controls::link(
-        this, "lblHomePage",
-        QLatin1StringView("Click here to visit http://%1").arg(VendorPages::VendorHost),
+        this, "lblHomePage", QLatin1StringView("Click here to visit http://%1").arg(VendorHost),
         twips(2955, 1725, 0, 0), linkFont, LightCyan);
 
     Controls::label(this, "Label3",
