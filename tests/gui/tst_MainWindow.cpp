@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace rori;
 using test::FakePlatform;
@@ -98,6 +99,7 @@ private slots:
     void mainScreenStartsOver();
     void linksOpenOnePageAndLeaveTheQuiz_data();
     void linksOpenOnePageAndLeaveTheQuiz();
+    void everyMenuEntryDoesSomething();
     void promotionLabelChoice_data();
     void promotionLabelChoice();
     void closingAnnouncesTheUnload();
@@ -441,6 +443,52 @@ void tst_MainWindow::linksOpenOnePageAndLeaveTheQuiz()
     QCOMPARE(f.visibleStep(), 1);
     QCOMPARE(f.label("lblQuestionNo")->text(), "Question 3 of 6");
     QCOMPARE(f.answerList()->currentText(), "160>");
+}
+
+void tst_MainWindow::everyMenuEntryDoesSomething()
+{
+    // Each entry of the menus, by name, with what choosing it does: a page opened, the about
+    // window shown, or the window closed. An entry made and never wired would show up here.
+    const QHash<QString, QString> effects{
+        {"mnuExit", "closes"},
+        {"mnuOnline", Page + "help-web-page"},
+        {"mnuVisit", Page + "home-page"},
+        {"mnuUpdate", Page + "download-web-page"},
+        {"mnuAbout", "about"},
+        {"mnuDonate", Page + "donate"},
+        {"mnuMakeMoney", Page + "fully-branded"},
+    };
+    Fixture probe;
+    QStringList entries;
+    for (const QAction *action : probe.window.findChildren<QAction *>()) {
+        if (!action->isSeparator() && !action->menu())
+            entries << action->objectName();
+    }
+    entries.sort();
+    QStringList expected = effects.keys();
+    expected.sort();
+    QCOMPARE(entries, expected);
+
+    for (const QString &name : std::as_const(entries)) {
+        Fixture f;
+        QSignalSpy closing(&f.window, &MainWindow::unloading);
+        QString shown;
+        QTimer::singleShot(0, &f.window, [&shown] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                shown = modal->objectName();
+                modal->close();
+            }
+        });
+        auto *action = f.window.findChild<QAction *>(name);
+        action->setEnabled(true); // the switched-off entry still has its page
+        action->trigger();
+        QString effect = f.platform.addresses.value(0);
+        if (!closing.isEmpty())
+            effect = QStringLiteral("closes");
+        else if (shown == u"frmAbout")
+            effect = QStringLiteral("about");
+        QCOMPARE(effect, effects.value(name));
+    }
 }
 
 void tst_MainWindow::promotionLabelChoice_data()

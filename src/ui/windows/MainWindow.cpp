@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 
 #include <optional>
+#include <variant>
 
 namespace rori {
 
@@ -128,48 +130,69 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     showStep(DetailsStep);
 }
 
+namespace {
+
+// What a menu entry does: open one of the vendor's pages, or run a step of the window.
+using MenuAction = std::variant<PageKey, void (MainWindow::*)()>;
+
+struct MenuEntry
+{
+    const char *menu; // the menu's name, or nullptr for an entry on the bar itself
+    const char *name;
+    const char *caption;
+    MenuAction action;
+    bool separatorBefore = false;
+    bool enabled = true;
+};
+
+struct Menu
+{
+    const char *name;
+    const char *title;
+};
+
+constexpr Menu Menus[] = {{"mnuFile", "&File"}, {"mnuHelp", "&Help"}};
+
+} // namespace
+
 void MainWindow::createMenus()
 {
-    auto entry = [](QMenu *menu, const char *name, const char *text) {
-        QAction *action = menu->addAction(QString::fromLatin1(text));
-        action->setObjectName(QLatin1StringView(name));
-        return action;
-    };
-    auto menu = [this](const char *name, const char *title) {
-        QMenu *menu = menuBar()->addMenu(QString::fromLatin1(title));
-        menu->setObjectName(QLatin1StringView(name));
-        return menu;
-    };
-    auto barEntry = [this](const char *name, const char *text) {
-        QAction *action = menuBar()->addAction(QString::fromLatin1(text));
-        action->setObjectName(QLatin1StringView(name));
-        return action;
+    static const MenuEntry entries[] = {
+        {"mnuFile", "mnuExit", "E&xit", &MainWindow::exit},
+        {"mnuHelp", "mnuOnline", "&Online Help", PageKey::HelpWebPage},
+        {"mnuHelp", "mnuVisit", "&Visit Us Online", PageKey::HomePage},
+        {"mnuHelp", "mnuUpdate", "Check for Software &Update", PageKey::DownloadWebPage, true},
+        {"mnuHelp", "mnuAbout", "&About Software", &MainWindow::showAbout, true},
+        {nullptr, "mnuDonate", "&Donate", PageKey::Donate},
+        // Switched off by design; nothing switches it on.
+        {nullptr, "mnuMakeMoney", "Make Money &Online", PageKey::FullyBranded, false, false},
     };
 
-    QMenu *file = menu("mnuFile", "&File");
-    connect(entry(file, "mnuExit", "E&xit"), &QAction::triggered, this, &MainWindow::close);
+    QHash<QByteArrayView, QMenu *> menus;
+    for (const Menu &menu : Menus) {
+        QMenu *added = menuBar()->addMenu(QString::fromLatin1(menu.title));
+        added->setObjectName(QLatin1StringView(menu.name));
+        menus.insert(menu.name, added);
+    }
+    for (const MenuEntry &entry : entries) {
+        const QString caption = QString::fromLatin1(entry.caption);
+        QMenu *menu = entry.menu ? menus.value(entry.menu) : nullptr;
+        if (menu && entry.separatorBefore)
+            menu->addSeparator();
+        QAction *action = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
+        action->setObjectName(QLatin1StringView(entry.name));
+        action->setEnabled(entry.enabled);
+        if (const auto *page = std::get_if<PageKey>(&entry.action))
+            Controls::openPagesFrom(m_platform, {{action, *page}});
+        else
+            connect(action, &QAction::triggered, this,
+                    std::get<void (MainWindow::*)()>(entry.action));
+    }
+}
 
-    QMenu *help = menu("mnuHelp", "&Help");
-    QAction *onlineHelp = entry(help, "mnuOnline", "&Online Help");
-    QAction *visit = entry(help, "mnuVisit", "&Visit Us Online");
-    help->addSeparator();
-    QAction *update = entry(help, "mnuUpdate", "Check for Software &Update");
-    help->addSeparator();
-    connect(entry(help, "mnuAbout", "&About Software"), &QAction::triggered, this,
-            &MainWindow::showAbout);
-
-    QAction *donate = barEntry("mnuDonate", "&Donate");
-    QAction *makeMoney = barEntry("mnuMakeMoney", "Make Money &Online");
-    // Switched off by design; nothing switches it on.
-    makeMoney->setEnabled(false);
-
-    Controls::openPagesFrom(m_platform, {
-                                            {onlineHelp, PageKey::HelpWebPage},
-                                            {visit, PageKey::HomePage},
-                                            {update, PageKey::DownloadWebPage},
-                                            {donate, PageKey::Donate},
-                                            {makeMoney, PageKey::FullyBranded},
-                                        });
+void MainWindow::exit()
+{
+    close();
 }
 
 // The panels lie on top of one another; only the one of the current step shows.

@@ -50,6 +50,7 @@ private:
     void createPromotionBox(QWidget *client);
 
     void showAbout();
+    void exit();
     bool filterAgeKey(const QKeyEvent *event);
     bool ageIsValid();
     void startQuiz();
