@@ -135,6 +135,11 @@ QComboBox *comboBox(QWidget *parent, const char *name, const QRect &place, const
     return placed(new QComboBox(parent), name, place, font);
 }
 
+void place(QWidget *control, const char *name, const QRect &place, const QFont &font)
+{
+    placed(control, name, place, font);
+}
+
 void setText(QLabel *label, const QString &text)
 {
     label->setText(text);

@@ -42,6 +42,8 @@ QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, cons
 QLineEdit *lineEdit(QWidget *parent, const char *name, const QString &text, const QRect &place,
                     const QFont &font);
 QComboBox *comboBox(QWidget *parent, const char *name, const QRect &place, const QFont &font);
+// Any other control, made by its window, placed the same way.
+void place(QWidget *control, const char *name, const QRect &place, const QFont &font);
 
 // A new text for a placed label, narrowed as the factory narrows every text to fit its place.
 void setText(QLabel *label, const QString &text);

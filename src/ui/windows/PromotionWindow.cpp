@@ -5,17 +5,13 @@
 #include "referral/PromotionChoice.h"
 #include "vendor/VendorPages.h"
 #include "widgets/Appearance.h"
-#include "widgets/BoundedTextEdit.h"
 #include "widgets/Controls.h"
 #include "widgets/LinkLabel.h"
+#include "widgets/PromptField.h"
 
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace rori {
@@ -121,32 +117,33 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
 QPushButton *PromotionWindow::createReferralForm(QGroupBox *frame)
 {
     using namespace Referral;
-    auto field = [this, frame](const char *name, const char *placeholder, const QRect &place) {
+    auto field = [this, frame](const char *name, const char *prompt, const QRect &place) {
+        auto *field = new PromptLineEdit(QString::fromLatin1(prompt), frame);
         // Not the frame's caption font.
-        QLineEdit *box = Controls::lineEdit(frame, name, QString::fromLatin1(placeholder), place,
-                                            verdana(8.25));
-        box->setAccessibleName(QString::fromLatin1(placeholder));
-        box->installEventFilter(this);
-        return box;
+        Controls::place(field, name, place, verdana(8.25));
+        return field;
     };
     m_nameEdit = field("txtName", NamePlaceholder, twips(85, 360, 3375, 285));
     m_emailEdit = field("txtEmail", EmailPlaceholder, twips(3600, 360, 3375, 285));
     m_friendNameEdit = field("txtFriendName", FriendNamePlaceholder, twips(85, 720, 3375, 285));
     m_friendEmailEdit
         = field("txtFriendEmail", FriendEmailPlaceholder, twips(3600, 720, 3375, 285));
+    for (PromptLineEdit *email : {m_emailEdit, m_friendEmailEdit}) {
+        email->setRefusedKeys(&Referral::refusesKey);
+        connect(email, &PromptLineEdit::keyRefused, this, [this, email] {
+            Controls::showRefusal(m_platform, Referral::SpaceInEmailMessage, this);
+            email->setFocus();
+        });
+    }
 
     // Deliberately below the frame's visible area: unseen, but reachable with Tab.
     // No longer than the referral address can carry: a longer message could never be sent.
-    m_messageEdit = new BoundedTextEdit(longestField(), frame);
-    m_messageEdit->setObjectName(QStringLiteral("txtMessage"));
-    m_messageEdit->setGeometry(twips(4800, 3600, 1815, 495));
-    m_messageEdit->setFont(verdana(8.25));
+    m_messageEdit
+        = new PromptTextEdit(QString::fromLatin1(MessagePlaceholder), longestField(), frame);
+    Controls::place(m_messageEdit, "txtMessage", twips(4800, 3600, 1815, 495), verdana(8.25));
     m_messageEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_messageEdit->setTabChangesFocus(true);
-    m_messageEdit->setAccessibleName(QString::fromLatin1(MessagePlaceholder));
-    m_messageEdit->installEventFilter(this);
-    setFieldText(m_messageEdit,
-                 QString::fromLatin1(MessagePlaceholder) + QLatin1StringView("\r\n"));
+    m_messageEdit->setFormText(QString::fromLatin1(MessagePlaceholder) + QLatin1StringView("\r\n"));
 
     QPushButton *submit
         = Controls::button(frame, "cmdSubmit", QStringLiteral("Refer A Friend &Now"),
@@ -161,82 +158,11 @@ void PromotionWindow::closeEvent(QCloseEvent *event)
     emit endProgram();
 }
 
-bool PromotionWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    const char *placeholder = placeholderOf(watched);
-    if (!placeholder)
-        return QWidget::eventFilter(watched, event);
-    auto *field = static_cast<QWidget *>(watched);
-
-    switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-        // Switching to another program or opening a context menu is no move between fields.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            break;
-        const QString trimmed = Referral::trim(fieldText(field));
-        if (event->type() == QEvent::FocusIn && trimmed == QLatin1StringView(placeholder))
-            setFieldText(field, QString());
-        else if (event->type() == QEvent::FocusOut && trimmed.isEmpty())
-            setFieldText(field, QString::fromLatin1(placeholder));
-        break;
-    }
-    case QEvent::KeyPress: {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool emailField = field == m_emailEdit || field == m_friendEmailEdit;
-        if (emailField && !key->text().isEmpty()
-            && Referral::refusesKey(key->text().front().unicode())) {
-            Controls::showRefusal(m_platform, Referral::SpaceInEmailMessage, this);
-            field->setFocus();
-            return true;
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-const char *PromotionWindow::placeholderOf(const QObject *field) const
-{
-    using namespace Referral;
-    if (field == m_nameEdit)
-        return NamePlaceholder;
-    if (field == m_emailEdit)
-        return EmailPlaceholder;
-    if (field == m_messageEdit)
-        return MessagePlaceholder;
-    if (field == m_friendNameEdit)
-        return FriendNamePlaceholder;
-    if (field == m_friendEmailEdit)
-        return FriendEmailPlaceholder;
-    return nullptr;
-}
-
-QString PromotionWindow::fieldText(QWidget *field) const
-{
-    if (field == m_messageEdit) {
-        // Line breaks in the message are carriage return and line feed.
-        return m_messageEdit->toPlainText().replace(u'\n', QLatin1StringView("\r\n"));
-    }
-    return static_cast<QLineEdit *>(field)->text();
-}
-
-void PromotionWindow::setFieldText(QWidget *field, const QString &text)
-{
-    if (field == m_messageEdit)
-        m_messageEdit->setPlainText(text);
-    else
-        static_cast<QLineEdit *>(field)->setText(text);
-}
-
 void PromotionWindow::submitReferral()
 {
-    const Referral::Fields fields{fieldText(m_nameEdit), fieldText(m_emailEdit),
-                                  fieldText(m_messageEdit), fieldText(m_friendNameEdit),
-                                  fieldText(m_friendEmailEdit)};
+    const Referral::Fields fields{m_nameEdit->text(), m_emailEdit->text(),
+                                  m_messageEdit->formText(), m_friendNameEdit->text(),
+                                  m_friendEmailEdit->text()};
     const Referral::Outcome outcome = Referral::submit(fields, m_referral);
     if (outcome.message) {
         Controls::showRefusal(m_platform, outcome.message, this);

@@ -6,12 +6,12 @@
 
 class QGroupBox;
 class QPushButton;
-class QLineEdit;
-class QPlainTextEdit;
 
 namespace rori {
 
 class Platform;
+class PromptLineEdit;
+class PromptTextEdit;
 
 // The last window of a run: a message, two links and the refer-a-friend form. It stays on top
 // of every other window until the program ends.
@@ -28,21 +28,17 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QPushButton *createReferralForm(QGroupBox *frame);
     void submitReferral();
-    const char *placeholderOf(const QObject *field) const;
-    QString fieldText(QWidget *field) const;
-    void setFieldText(QWidget *field, const QString &text);
 
     Platform &m_platform;
-    QLineEdit *m_nameEdit = nullptr;
-    QLineEdit *m_emailEdit = nullptr;
-    QPlainTextEdit *m_messageEdit = nullptr;
-    QLineEdit *m_friendNameEdit = nullptr;
-    QLineEdit *m_friendEmailEdit = nullptr;
+    PromptLineEdit *m_nameEdit = nullptr;
+    PromptLineEdit *m_emailEdit = nullptr;
+    PromptTextEdit *m_messageEdit = nullptr;
+    PromptLineEdit *m_friendNameEdit = nullptr;
+    PromptLineEdit *m_friendEmailEdit = nullptr;
     Referral::Values m_referral;
 };
 

@@ -1,0 +1,102 @@
+#include "PromptField.h"
+
+#include "referral/Referral.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace rori {
+
+namespace {
+
+bool movesBetweenFields(const QFocusEvent *event)
+{
+    return event->reason() != Qt::ActiveWindowFocusReason
+           && event->reason() != Qt::PopupFocusReason;
+}
+
+// The text a field shows on entering it, or nullopt to keep what it has.
+std::optional<QString> onEntry(const QFocusEvent *event, const QString &text, const QString &prompt)
+{
+    if (movesBetweenFields(event) && Referral::trim(text) == prompt)
+        return QString();
+    return std::nullopt;
+}
+
+std::optional<QString> onLeave(const QFocusEvent *event, const QString &text, const QString &prompt)
+{
+    if (movesBetweenFields(event) && Referral::trim(text).isEmpty())
+        return prompt;
+    return std::nullopt;
+}
+
+} // namespace
+
+PromptLineEdit::PromptLineEdit(const QString &prompt, QWidget *parent)
+    : QLineEdit(prompt, parent)
+    , m_prompt(prompt)
+{
+    setAccessibleName(prompt);
+}
+
+void PromptLineEdit::setRefusedKeys(bool (*refuses)(char32_t))
+{
+    m_refuses = refuses;
+}
+
+void PromptLineEdit::focusInEvent(QFocusEvent *event)
+{
+    if (const std::optional<QString> shown = onEntry(event, text(), m_prompt))
+        setText(*shown);
+    QLineEdit::focusInEvent(event);
+}
+
+void PromptLineEdit::focusOutEvent(QFocusEvent *event)
+{
+    if (const std::optional<QString> shown = onLeave(event, text(), m_prompt))
+        setText(*shown);
+    QLineEdit::focusOutEvent(event);
+}
+
+void PromptLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (m_refuses && !event->text().isEmpty() && m_refuses(event->text().front().unicode())) {
+        event->accept();
+        emit keyRefused();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+PromptTextEdit::PromptTextEdit(const QString &prompt, qsizetype maximumLength, QWidget *parent)
+    : BoundedTextEdit(maximumLength, parent)
+    , m_prompt(prompt)
+{
+    setAccessibleName(prompt);
+}
+
+QString PromptTextEdit::formText() const
+{
+    return toPlainText().replace(u'\n', QLatin1StringView("\r\n"));
+}
+
+void PromptTextEdit::setFormText(const QString &text)
+{
+    setPlainText(text);
+}
+
+void PromptTextEdit::focusInEvent(QFocusEvent *event)
+{
+    if (const std::optional<QString> shown = onEntry(event, formText(), m_prompt))
+        setFormText(*shown);
+    BoundedTextEdit::focusInEvent(event);
+}
+
+void PromptTextEdit::focusOutEvent(QFocusEvent *event)
+{
+    if (const std::optional<QString> shown = onLeave(event, formText(), m_prompt))
+        setFormText(*shown);
+    BoundedTextEdit::focusOutEvent(event);
+}
+
+} // namespace rori
