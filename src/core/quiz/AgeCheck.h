@@ -24,7 +24,6 @@ Verdict check(const QString &text);
 // What the age box does with a key press.
 enum class KeyDecision {
     Accept,
-    RefuseQuietly, // nothing is typed and nothing is said
     RefuseWithMessage, // nothing is typed; the user is told that only numbers are accepted
 };
 

@@ -6,6 +6,7 @@
 #include "quiz/AgeCheck.h"
 #include "quiz/QuestionCatalogue.h"
 #include "referral/PromotionChoice.h"
+#include "widgets/AgeBox.h"
 #include "widgets/Appearance.h"
 #include "widgets/Controls.h"
 #include "widgets/LinkLabel.h"
@@ -33,51 +34,6 @@ namespace {
 
 constexpr char ResultPlaceholder[]
     = "Your Rori of Having a Heart Attack in the Next 10 Years is \u2026.. %";
-
-// The character a key press without Alt types, as the age filter sees it; nullopt for keys
-// that type nothing.
-std::optional<char32_t> typedCharacter(const QKeyEvent *event)
-{
-    const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    switch (key) {
-    case Qt::Key_Backspace:
-        return U'\b';
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return U'\r';
-    case Qt::Key_Escape:
-        return U'\x1b';
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return std::nullopt;
-    default:
-        break;
-    }
-    if ((modifiers & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
-        return char32_t(key - Qt::Key_A + 1);
-    const QString text = event->text();
-    if (text.isEmpty() || (text.size() == 1 && text.front() == u'\x7f'))
-        return std::nullopt;
-    return text.toUcs4().value(0);
-}
-
-// What the age box does with a key press; nullopt for keys that type nothing (arrows, Tab,
-// Delete, Home, End) and keep their usual effect. The access keys never get here: their
-// shortcuts take the press first.
-std::optional<AgeCheck::KeyDecision> ageKeyDecision(const QKeyEvent *event)
-{
-    // Alt with a key that is no access key would type its letter.
-    if (event->modifiers() & Qt::AltModifier) {
-        return event->text().isEmpty() ? std::nullopt
-                                       : std::optional(AgeCheck::KeyDecision::RefuseQuietly);
-    }
-    const std::optional<char32_t> typed = typedCharacter(event);
-    if (!typed)
-        return std::nullopt;
-    return AgeCheck::decideKey(*typed);
-}
 
 QLabel *panelLabel(QWidget *parent, const char *name, const QString &text, const QRect &place,
                    const QColor &colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
@@ -223,12 +179,11 @@ void MainWindow::createDetailsPanel(QWidget *client)
     // Each label is tied to its control, which a screen reader then reads by it.
     QLabel *ageLabel = panelLabel(details, "lblLabel_0", QStringLiteral("Enter Age"),
                                   twips(2100, 2145, 960, 195), LightCyan);
-    m_ageEdit = Controls::lineEdit(details, "txtAge", QString(), twips(3420, 2040, 400, 400),
-                                   verdana(9.75));
+    m_ageEdit = new AgeBox(details);
+    Controls::place(m_ageEdit, "txtAge", twips(3420, 2040, 400, 400), verdana(9.75));
     m_ageEdit->setAccessibleName(QStringLiteral("Enter Age"));
-    m_ageEdit->installEventFilter(this);
-    // Dropped text would pass by the key filter.
-    m_ageEdit->setAcceptDrops(false);
+    connect(m_ageEdit, &AgeBox::refused, this,
+            [this] { Controls::showRefusal(m_platform, AgeCheck::OnlyNumbersMessage, this); });
     ageLabel->setBuddy(m_ageEdit);
 
     QLabel *sexLabel = panelLabel(details, "lblLabel_1", QStringLiteral("Select Sex"),
@@ -339,35 +294,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     emit unloading();
 }
 
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_ageEdit && event->type() == QEvent::KeyPress)
-        return filterAgeKey(static_cast<QKeyEvent *>(event));
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void MainWindow::showAbout()
 {
     AboutDialog about(m_platform, this);
     about.exec();
-}
-
-// True when the key press is swallowed.
-bool MainWindow::filterAgeKey(const QKeyEvent *event)
-{
-    const std::optional<AgeCheck::KeyDecision> decision = ageKeyDecision(event);
-    if (!decision)
-        return false;
-    switch (*decision) {
-    case AgeCheck::KeyDecision::Accept:
-        return false;
-    case AgeCheck::KeyDecision::RefuseWithMessage:
-        Controls::showRefusal(m_platform, AgeCheck::OnlyNumbersMessage, this);
-        return true;
-    case AgeCheck::KeyDecision::RefuseQuietly:
-        return true;
-    }
-    return true;
 }
 
 bool MainWindow::ageIsValid()

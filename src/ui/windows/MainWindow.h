@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace rori {
 
+class AgeBox;
 class LinkLabel;
 class Platform;
 
@@ -37,7 +38,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum Step { DetailsStep, QuestionsStep, ResultStep };
@@ -51,7 +51,6 @@ private:
 
     void showAbout();
     void exit();
-    bool filterAgeKey(const QKeyEvent *event);
     bool ageIsValid();
     void startQuiz();
     void showNextQuestion();
@@ -64,7 +63,7 @@ private:
     QuizFlow m_quiz;
 
     std::array<QGroupBox *, 3> m_steps{};
-    QLineEdit *m_ageEdit = nullptr;
+    AgeBox *m_ageEdit = nullptr;
     QComboBox *m_sexList = nullptr;
     QLabel *m_questionNumberLabel = nullptr;
     QLabel *m_questionLabel = nullptr;
