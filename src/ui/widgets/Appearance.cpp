@@ -26,14 +26,14 @@ void installFontSubstitutes()
                                 QStringLiteral("FreeSans")});
 }
 
-QFont font(const char *family, qreal points, bool bold, bool underline)
+QFont font(const char *family, qreal points, unsigned style)
 {
     QFont f(QString::fromLatin1(family));
     // Without any of the stand-ins, fontconfig's choice is still a sans-serif family.
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setUnderline(underline);
+    f.setBold(style & Bold);
+    f.setUnderline(style & Underlined);
     return f;
 }
 

@@ -16,6 +16,9 @@ inline constexpr QColor LightCyan{128, 255, 255};
 inline constexpr QColor LightMagenta{255, 128, 255};
 inline constexpr QColor Blue{0, 0, 255};
 inline constexpr QColor ButtonFace{240, 240, 240};
+inline constexpr QColor Navy{0, 0, 128};
+inline constexpr QColor Yellow{255, 255, 0};
+inline constexpr QColor Red{255, 0, 0};
 
 // 15 twips are one device-independent pixel.
 constexpr int px(int twips)
@@ -34,10 +37,13 @@ void installFontSubstitutes();
 // were measured for the family itself, and a stand-in may need narrowing to fit them.
 bool isStandIn(const QFont &font);
 
-QFont font(const char *family, qreal points, bool bold = false, bool underline = false);
-inline QFont verdana(qreal points, bool bold = false, bool underline = false)
+// Font styles, combined with |.
+enum FontStyle : unsigned { Regular = 0, Bold = 1, Underlined = 2 };
+
+QFont font(const char *family, qreal points, unsigned style = Regular);
+inline QFont verdana(qreal points, unsigned style = Regular)
 {
-    return font("Verdana", points, bold, underline);
+    return font("Verdana", points, style);
 }
 
 void setTextColour(QWidget *widget, const QColor &colour);

@@ -29,7 +29,7 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
     icon->setPixmap(applicationIcon().pixmap(32, 32));
 
     Controls::label(this, "Label2", QString::fromLatin1(WindowTitle), twips(720, 360, 0, 0),
-                    verdana(12, true), LightCyan);
+                    verdana(12, Bold), LightCyan);
     Controls::label(this, "Label1",
                     QStringLiteral("DU Vazavazuder Aror Erovidudad is an easy to use health "
                                    "software that calculates your cholesterol levels and your "
@@ -38,7 +38,7 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
                                    "tool to take precautions in advance."),
                     twips(120, 750, 6885, 975), verdana(8.25), LightMagenta);
 
-    const QFont linkFont = verdana(8.25, false, true);
+    const QFont linkFont = verdana(8.25, Underlined);
     LinkLabel *homePage = Controls::link(
         this, "lblHomePage", QLatin1StringView("Click here to visit http://%1").arg(VendorHost),
         twips(2955, 1725, 0, 0), linkFont, LightCyan);
@@ -47,7 +47,7 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
                     QStringLiteral("Home Business Opportunity. Start your own Internet business "
                                    "and make money online. Get this software fully branded for "
                                    "your website."),
-                    twips(120, 2040, 6885, 435), verdana(8.25, true), LightMagenta);
+                    twips(120, 2040, 6885, 435), verdana(8.25, Bold), LightMagenta);
     LinkLabel *fullBrand
         = Controls::link(this, "lblCoBrand", QStringLiteral("Click here for more details."),
                          twips(4650, 2475, 0, 0), linkFont, LightCyan);
@@ -59,7 +59,7 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
     auto *line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line2"));
     line->setGeometry(0, px(2880) - 1, width(), 2);
-    setBackground(line, QColor(255, 0, 0));
+    setBackground(line, Red);
 
     QPushButton *ok = Controls::button(this, "cmdOK", QStringLiteral("OK"),
                                        twips(5745, 3000, 1260, 345), font());

@@ -32,13 +32,22 @@ using VendorPages::PageKey;
 
 namespace {
 
+// The client area, without the menu bar.
+constexpr int ClientWidth = 6600;
+constexpr int ClientHeight = 5175;
+// How much wider the question number is on each side than its design width.
+constexpr int QuestionNumberGrowth = 600;
+// The four result lines, one below the other.
+constexpr int FirstResultTop = 1160;
+constexpr int ResultSpacing = 525;
+
 constexpr char ResultPlaceholder[]
     = "Your Rori of Having a Heart Attack in the Next 10 Years is \u2026.. %";
 
 QLabel *panelLabel(QWidget *parent, const char *name, const QString &text, const QRect &place,
                    const QColor &colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
-    return Controls::label(parent, name, text, place, verdana(8.25, true), colour, alignment);
+    return Controls::label(parent, name, text, place, verdana(8.25, Bold), colour, alignment);
 }
 
 } // namespace
@@ -54,7 +63,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(440, 345);
+    client->setFixedSize(px(ClientWidth), px(ClientHeight));
     client->setFont(verdana(8.25));
     setBackground(client, DarkBlue);
     setCentralWidget(client);
@@ -70,7 +79,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
         = Controls::link(client, "Label14",
                          QStringLiteral("The Most Popular Online Dezezuve Discussion Forum.\n"
                                         "Click Here To Visit VevadedeZaviv Now."),
-                         twips(832, 0, 4950, 435), verdana(8.25, true, true), Qt::white,
+                         twips(832, 0, 4950, 435), verdana(8.25, Bold | Underlined), Qt::white,
                          Qt::AlignHCenter | Qt::AlignTop);
     Controls::openPagesFrom(m_platform, {{banner, PageKey::HomePage}});
 
@@ -156,7 +165,7 @@ QGroupBox *MainWindow::createStep(QWidget *client, Step step, const char *captio
 {
     const QByteArray name = "fraStep_" + QByteArray::number(step);
     m_steps[step] = Controls::frame(client, name.constData(), QString::fromLatin1(caption),
-                                    twips(left, 480, 6375, 3735), verdana(9, true), LightCyan);
+                                    twips(left, 480, 6375, 3735), verdana(9, Bold), LightCyan);
     return m_steps[step];
 }
 
@@ -194,7 +203,7 @@ void MainWindow::createDetailsPanel(QWidget *client)
 
     QPushButton *start
         = Controls::button(details, "cmdNext", QStringLiteral("Take the Davevizavuv Rori &Quiz"),
-                           twips(1567, 3240, 3480, 400), verdana(8.25, true));
+                           twips(1567, 3240, 3480, 400), verdana(8.25, Bold));
     connect(start, &QPushButton::clicked, this, &MainWindow::startQuiz);
 }
 
@@ -202,12 +211,14 @@ void MainWindow::createQuestionsPanel(QWidget *client)
 {
     QGroupBox *questions = createStep(client, QuestionsStep, "Questions", 113);
 
-    m_questionNumberLabel = panelLabel(questions, "lblQuestionNo", QString(),
-                                       twips(2715, 600, 1185, 195), LightMagenta, Qt::AlignHCenter);
     // "Question 1 of 6" is wider than the design width in the fonts a Linux desktop has; the
-    // label grows evenly on both sides, keeping its centre, rather than breaking the line.
+    // label is wider by the same amount on both sides, keeping its centre, rather than breaking
+    // the line.
+    m_questionNumberLabel
+        = panelLabel(questions, "lblQuestionNo", QString(),
+                     twips(2715 - QuestionNumberGrowth, 600, 1185 + 2 * QuestionNumberGrowth, 195),
+                     LightMagenta, Qt::AlignHCenter);
     m_questionNumberLabel->setWordWrap(false);
-    m_questionNumberLabel->setGeometry(m_questionNumberLabel->geometry().adjusted(-40, 0, 40, 0));
     m_questionLabel = panelLabel(questions, "lblQuestion", QString(), twips(600, 960, 5415, 435),
                                  LightCyan, Qt::AlignHCenter);
 
@@ -219,7 +230,7 @@ void MainWindow::createQuestionsPanel(QWidget *client)
 
     QPushButton *next
         = Controls::button(questions, "cmdNextQuestion", QStringLiteral("Next &Question"),
-                           twips(2460, 2400, 1695, 375), verdana(8.25, true));
+                           twips(2460, 2400, 1695, 375), verdana(8.25, Bold));
     connect(next, &QPushButton::clicked, this, &MainWindow::showNextQuestion);
 }
 
@@ -237,11 +248,12 @@ void MainWindow::createResultPanel(QWidget *client)
         const QByteArray name = "lblResult_" + QByteArray::number(i);
         m_resultLabels[i]
             = panelLabel(result, name.constData(), QString::fromUtf8(ResultPlaceholder),
-                         twips(555, 1160 + 525 * i, 5505, 405), LightMagenta, Qt::AlignHCenter);
+                         twips(555, FirstResultTop + ResultSpacing * i, 5505, 405), LightMagenta,
+                         Qt::AlignHCenter);
     }
 
     m_mainScreenButton = Controls::button(result, "cmdMain", QStringLiteral("&Main Screen"),
-                                          twips(2460, 3240, 1695, 375), verdana(8.25, true));
+                                          twips(2460, 3240, 1695, 375), verdana(8.25, Bold));
     connect(m_mainScreenButton, &QPushButton::clicked, this, &MainWindow::backToDetails);
 }
 
@@ -253,7 +265,7 @@ void MainWindow::createPromotionBox(QWidget *client)
     box->setFrameShape(QFrame::Box);
     setBackground(box, ButtonFace);
 
-    const QFont font = verdana(8.25, true, true);
+    const QFont font = verdana(8.25, Bold | Underlined);
     m_cobrandLink = Controls::link(
         box, "lblCobrand",
         QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to "

@@ -21,13 +21,10 @@ using VendorPages::PageKey;
 
 namespace {
 
-constexpr QColor Navy{0, 0, 128};
-constexpr QColor Yellow{255, 255, 0};
-
 QGroupBox *navyFrame(QWidget *parent, const char *name, const char *caption, const QRect &place)
 {
     QGroupBox *frame = Controls::frame(parent, name, QString::fromLatin1(caption), place,
-                                       verdana(9.75, true), Qt::white);
+                                       verdana(9.75, Bold), Qt::white);
     setBackground(frame, Navy);
     return frame;
 }
@@ -61,7 +58,7 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
     m_platform.seedRandom();
     const int message = PromotionChoice::promotionMessageIndex(m_platform.nextRandom());
     Controls::label(this, "Label2", PromotionChoice::PromotionMessages[message],
-                    twips(120, 840, 6975, 1095), verdana(9.75, true), Qt::black);
+                    twips(120, 840, 6975, 1095), verdana(9.75, Bold), Qt::black);
 
     QPushButton *visit
         = Controls::button(this, "Check1", QStringLiteral("Click Here To Visit VevadedeZaviv Now"),
@@ -96,9 +93,9 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
                                          "but also very informative. Try them out today and share "
                                          "your experience with your friends and family. "),
                     twips(120, 360, 3495, 3855), verdana(9), Qt::white);
-    LinkLabel *goToHome = Controls::link(downloads, "lblGoToHome",
-                                         QStringLiteral("Click Here To Visit Dezezuve Softwares"),
-                                         twips(75, 4250, 0, 0), verdana(9, true, true), Yellow);
+    LinkLabel *goToHome = Controls::link(
+        downloads, "lblGoToHome", QStringLiteral("Click Here To Visit Dezezuve Softwares"),
+        twips(75, 4250, 0, 0), verdana(9, Bold | Underlined), Yellow);
 
     // The visit button is a plain push button: it never stays ticked, so each click opens the
     // page exactly once.
@@ -147,7 +144,7 @@ QPushButton *PromotionWindow::createReferralForm(QGroupBox *frame)
 
     QPushButton *submit
         = Controls::button(frame, "cmdSubmit", QStringLiteral("Refer A Friend &Now"),
-                           twips(1920, 1080, 3375, 285), verdana(8.25, true));
+                           twips(1920, 1080, 3375, 285), verdana(8.25, Bold));
     connect(submit, &QPushButton::clicked, this, &PromotionWindow::submitReferral);
     return submit;
 }
