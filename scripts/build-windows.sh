@@ -6,6 +6,8 @@
 # SOURCE_DATE_EPOCH (default: the last commit's time), entries are sorted, and nothing of the
 # builder (owner, umask, time zone) is stored.
 # Usage: scripts/build-windows.sh [cmake options...]   (RORI_WINDOWS_BUILD: the build folder)
+# The identity comes from the build folder's identity.sh, which shellcheck cannot see.
+# shellcheck disable=SC2154
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh windows
@@ -24,7 +26,9 @@ cmake --build "$build"
 # The portable folder: the program and exactly the libraries it loads, found from the import
 # tables of the program and of each library it brings in: Qt's, the platform and style plugins
 # Qt loads by name, and the MinGW runtime. Windows' own libraries stay out.
-source "$build/identity.sh" # name, version, title, vendor, homepage, copyright, running_mutex
+# name, version, title, vendor, homepage, copyright, running_mutex: written by the build.
+# shellcheck source=/dev/null disable=SC2154
+source "$build/identity.sh"
 dist=$build/dist
 folder=$dist/$name
 rm -rf "$dist"
@@ -40,7 +44,8 @@ queue=("$folder/$name.exe" "$folder/platforms/qwindows.dll" "$folder/styles/qwin
 while ((${#queue[@]})); do
     file=${queue[0]}
     queue=("${queue[@]:1}")
-    for dll in $($mingw-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p'); do
+    mapfile -t imports < <($mingw-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p')
+    for dll in "${imports[@]}"; do
         key=${dll,,}
         [ -n "${seen[$key]:-}" ] && continue
         seen[$key]=1
@@ -96,20 +101,24 @@ find "$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 # The installer names each file it installs, and its uninstaller removes exactly those.
 source=$(realpath "$folder")
 windows_path() { local path=${1#.}; printf '$INSTDIR%s' "${path//\//\\}"; }
+mapfile -t folders < <(cd "$folder" && find . -type d | LC_ALL=C sort)
+mapfile -t files < <(cd "$folder" && find . -type f | LC_ALL=C sort)
 {
-    for dir in $(cd "$folder" && find . -type d | LC_ALL=C sort); do
+    for dir in "${folders[@]}"; do
         printf 'SetOutPath "%s"\n' "$(windows_path "$dir")"
-        for file in $(cd "$folder" && find "$dir" -maxdepth 1 -type f | LC_ALL=C sort); do
-            printf 'File "%s"\n' "$source/${file#./}"
+        for file in "${files[@]}"; do
+            if [ "$(dirname "$file")" = "$dir" ]; then
+                printf 'File "%s"\n' "$source/${file#./}"
+            fi
         done
     done
 } >"$build/files.nsh"
 {
-    for file in $(cd "$folder" && find . -type f | LC_ALL=C sort); do
+    for file in "${files[@]}"; do
         printf 'Delete "%s"\n' "$(windows_path "$file")"
     done
-    for dir in $(cd "$folder" && find . -mindepth 1 -type d | LC_ALL=C sort -r); do
-        printf 'RMDir "%s"\n' "$(windows_path "$dir")"
+    for ((i = ${#folders[@]} - 1; i > 0; i--)); do
+        printf 'RMDir "%s"\n' "$(windows_path "${folders[i]}")"
     done
 } >"$build/removals.nsh"
 # Apps & features shows the size in KiB.

@@ -1,14 +1,17 @@
+#!/usr/bin/env bash
 # Sourced by every script that shows the program on a virtual X display: the run script's VNC
 # mode, the screenshots, the end-to-end tests and the start-up benchmark.
 #
 # start_xvfb DIR        starts a display on a free number, exports DISPLAY, sets xvfb_pid
 # start_window_manager  starts openbox on it, sets wm_pid
 # stop_display          ends both
-# windows TITLE         ids of the visible windows whose title matches the regular expression
-# count TITLE, width ID
-# wait_for TITLE [N]    waits until exactly N (default 1) windows match; prints their ids
+# windows TITLE [ROLE]  ids of the visible windows whose title matches the regular expression
+#                       and, if given, whose role (WM_WINDOW_ROLE) is ROLE
+# count TITLE [ROLE]
+# wait_for TITLE [N [ROLE]]  waits until exactly N (default 1) windows match; prints their ids
 #                       (each wait lasts up to $wait_seconds, default 10)
-# wait_for_width TITLE W  waits for the one window of that title that is W pixels wide
+# wait_for_new TITLE ID...   waits for one window of that title that is none of the IDs, for
+#                       windows that have no role (a Windows program under Wine)
 # press ID KEYS...      activates the window (focuses it, without a window manager) and types
 #                       the keys
 
@@ -22,7 +25,8 @@ start_xvfb() {
         xvfb_pid=$!
         exec 3>&-
         for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.1; done
-        export DISPLAY=":$(cat "$1/display")"
+        DISPLAY=":$(cat "$1/display")"
+        export DISPLAY
         xdpyinfo >/dev/null 2>&1 && return 0
         kill "$xvfb_pid" 2>/dev/null
         wait "$xvfb_pid" 2>/dev/null
@@ -31,41 +35,57 @@ start_xvfb() {
     return 1
 }
 
+# Returns once openbox has taken the display (it owns the window manager selection).
 start_window_manager() {
     openbox >/dev/null 2>&1 &
     wm_pid=$!
-    sleep 1
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "  the window manager did not start" >&2
 }
 
 stop_display() {
     [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
     [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
-    wm_pid= xvfb_pid=
+    wm_pid='' xvfb_pid=''
 }
 
-windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
-count() { windows "$1" | wc -l; }
-width() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
+role() { xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/^WM_WINDOW_ROLE(STRING) = "\(.*\)"$/\1/p'; }
+
+windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+        if [ -z "${2:-}" ] || [ "$(role "$id")" = "$2" ]; then
+            echo "$id"
+        fi
+    done
+}
+count() { windows "$@" | wc -l; }
 
 wait_for() {
     local n=${2:-1}
     for _ in $(seq $((${wait_seconds:-10} * 10))); do
-        [ "$(count "$1")" -eq "$n" ] && { windows "$1"; return 0; }
+        [ "$(count "$1" "${3:-}")" -eq "$n" ] && { windows "$1" "${3:-}"; return 0; }
         sleep 0.1
     done
-    echo "  no $n window(s) named $1" >&2
+    echo "  no $n window(s) named $1${3:+ in the role $3}" >&2
     return 1
 }
 
-wait_for_width() {
-    local id
+wait_for_new() {
+    local title=$1 id known
+    shift
     for _ in $(seq $((${wait_seconds:-10} * 10))); do
-        for id in $(windows "$1"); do
-            [ "$(width "$id")" = "$2" ] && { echo "$id"; return 0; }
+        for id in $(windows "$title"); do
+            known=false
+            for old in "$@"; do [ "$id" = "$old" ] && known=true; done
+            $known || { echo "$id"; return 0; }
         done
         sleep 0.1
     done
-    echo "  no window named $1 that is $2 pixels wide" >&2
+    echo "  no new window named $title" >&2
     return 1
 }
 

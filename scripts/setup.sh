@@ -3,7 +3,7 @@
 set -euo pipefail
 run_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
     fonts-liberation2)
-test_packages=(clang libclang-rt-14-dev clang-format xvfb xauth xdotool x11-utils openbox
+test_packages=(clang libclang-rt-14-dev clang-format shellcheck xvfb xauth xdotool x11-utils openbox
     dpkg-dev desktop-file-utils appstream libxcb1-dev faketime xclip dbus-x11 dbus at-spi2-core
     python3-pyatspi lintian devscripts fonts-urw-base35 fonts-noto-core x11-xserver-utils)
 # Cross-building for Windows and testing under Wine; apt-get source needs the source lists.

@@ -12,9 +12,11 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh test
 
-echo "== formatting"
+echo "== formatting and script checks"
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run --Werror "${sources[@]}"
+mapfile -t scripts < <(git ls-files '*.sh' .ci/run)
+shellcheck -x -S warning "${scripts[@]}"
 
 echo "== gcc build and tests"
 scripts/build.sh build -DCMAKE_CXX_COMPILER=g++

@@ -2,6 +2,7 @@
 # The real program as a screen reader meets it: a private D-Bus session with the accessibility
 # bus, and a client that reads the program's accessible tree and presses a link through it.
 # Usage: a11y.sh path/to/VUVedeRadaradezedArurIvuzevirud
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 probe=$(realpath "$(dirname "$0")/a11y_probe.py")
 Home='http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=home-page'

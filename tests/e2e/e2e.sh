@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end tests: the real executable on a virtual X display, as a user meets it.
 # Usage: e2e.sh path/to/VUVedeRadaradezedArurIvuzevirud
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 first_start_second_copy_and_exit() {

@@ -2,6 +2,7 @@
 # The real executable against a broken settings store, a missing or hanging browser, and many
 # starts at once. Every time the main window must appear and nothing may crash.
 # Usage: faults.sh path/to/VUVedeRadaradezedArurIvuzevirud
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 today=$(date +%F)
@@ -109,8 +110,8 @@ hanging_browser_does_not_freeze() {
 
 twenty_simultaneous_starts() {
     fresh_home twenty
-    local all=() i
-    for i in $(seq 20); do
+    local all=()
+    for _ in $(seq 20); do
         start
         all+=("$last_pid")
     done
@@ -446,7 +447,7 @@ home_not_utf8() {
     local home
     home="$HOME/caf"$'\xE9'
     mkdir "$home"
-    HOME=$home XDG_CONFIG_HOME= "$program" >>"$work/program.log" 2>&1 &
+    HOME=$home XDG_CONFIG_HOME='' "$program" >>"$work/program.log" 2>&1 &
     last_pid=$!
     shows_quietly_and_ends || return 1
     [ -z "$(ls -A "$home")" ] && [ "$(find "$HOME" -maxdepth 1 -name 'caf*' | wc -l)" -eq 1 ]

@@ -1,7 +1,8 @@
+#!/usr/bin/env bash
 # Shared by the end-to-end scripts: a virtual X display with a window manager, a private home
 # for each case, a stand-in browser that writes down every address it is handed, and helpers.
-# Source it with the program's path as $1.
-set -u
+# Source it with the program's path as $1. Cases return non-zero to fail, so no set -e.
+set -uo pipefail
 program=$(realpath "$1")
 work=$(mktemp -d)
 passed=0
@@ -16,6 +17,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# shellcheck source=scripts/display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/display.sh"
 start_xvfb "$work"
 start_window_manager
@@ -30,8 +32,12 @@ export PATH="$work/bin:$PATH" BROWSER="$work/bin/xdg-open"
 unset WAYLAND_DISPLAY
 export LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
 
+# For the scripts that source this file.
+# shellcheck disable=SC2034
 MainTitle='^DU Vazavazuder Aror Erovidudad v1\.25$'
+# shellcheck disable=SC2034
 BoxTitle='^DU Vazavazuder Aror Erovidudad$'
+# shellcheck disable=SC2034
 Download='http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=download-web-page'
 
 fresh_home() {
@@ -45,6 +51,7 @@ fresh_home() {
 
 start() {
     "$program" >>"$work/program.log" 2>&1 &
+    # shellcheck disable=SC2034 # read by the cases
     last_pid=$!
 }
 
@@ -107,13 +114,13 @@ run_case() {
     fi
 }
 
-# Waits until the promotion window (same title as the main window, 741 pixels wide) is the
-# only window of that title; prints its id.
+# Waits until the promotion window (same title as the main window) is the only window of that
+# title; prints its id.
 wait_for_promotion() {
     local id
     for _ in $(seq 50); do
         id=$(windows "$MainTitle")
-        [ -n "$id" ] && [ "$(echo "$id" | wc -l)" -eq 1 ] && [ "$(width "$id")" = 741 ] &&
+        [ -n "$id" ] && [ "$(echo "$id" | wc -l)" -eq 1 ] && [ "$(role "$id")" = frmPromotion ] &&
             { echo "$id"; return 0; }
         sleep 0.1
     done

@@ -5,12 +5,18 @@
 # uninstaller removes what was installed and keeps the stored date.
 # Usage: e2e.sh build-windows/dist      (RORI_WINEPREFIX: the Wine prefix the test command made;
 #                                        RORI_SCREENSHOT: where to save the main window, if set)
-set -u
+# name and version come from the build's identity.sh, which shellcheck cannot see.
+# shellcheck disable=SC2154
+set -uo pipefail
 dist=$(realpath "$1")
-name=VUVedeRadaradezedArurIvuzevirud
-title='DU Vazavazuder Aror Erovidudad'
-MainTitle="^$title v1\\.25\$"
-BoxTitle="^$title\$"
+# The names of the files come from the build; what the user sees is written out below.
+# shellcheck source=/dev/null
+source "$dist/../identity.sh"
+setup="$dist/$name-$version-setup.exe"
+MainTitle='^DU Vazavazuder Aror Erovidudad v1\.25$'
+BoxTitle='^DU Vazavazuder Aror Erovidudad$'
+shortcut_name='DU Vazavazuder Aror Erovidudad.lnk'
+homepage='https://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/'
 export WINEPREFIX=${RORI_WINEPREFIX:?set by scripts/windows/test.sh} WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH
@@ -26,6 +32,7 @@ failed=0
 /usr/lib/wine/wineserver -k 2>/dev/null
 /usr/lib/wine/wineserver -w 2>/dev/null
 
+# shellcheck source=scripts/display.sh
 source "$(dirname "$0")/../../scripts/display.sh"
 cleanup() {
     /usr/lib/wine/wineserver -k 2>/dev/null
@@ -36,9 +43,11 @@ trap cleanup EXIT
 start_xvfb "$work"
 start_window_manager
 
-# Runs the condition given as text and counts it under the current label.
+# Runs a command and counts its outcome under the label given first.
 check() {
-    if eval "$1"; then
+    local label=$1
+    shift
+    if "$@"; then
         passed=$((passed + 1))
         echo "PASS: $label"
     else
@@ -72,7 +81,6 @@ gone() {
     return 1
 }
 
-label="the executable is a windowed program with its version, manifest and icon"
 exe=$dist/$name/$name.exe
 resources() {
     x86_64-w64-mingw32-objdump -p "$exe" | grep -q 'Subsystem.*(Windows GUI)' &&
@@ -80,9 +88,8 @@ resources() {
         strings "$exe" | grep -q 'PerMonitorV2' &&
         x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.rsrc'
 }
-check resources
+check "the executable is a windowed program with its version, manifest and icon" resources
 
-label="every shipped binary is stripped, and the licences ship beside them"
 stripped() {
     local binary
     while IFS= read -r binary; do
@@ -90,27 +97,25 @@ stripped() {
             [ -z "$(x86_64-w64-mingw32-nm "$binary" 2>/dev/null | head -n 1)" ] ||
             { echo "  not stripped: $binary" >&2; return 1; }
     done < <(find "$dist/$name" -name '*.exe' -o -name '*.dll')
-    local listing
-    listing=$(unzip -Z1 "$dist/$name-1.25-windows-x64.zip")
+    local listing licence
+    listing=$(unzip -Z1 "$dist/$name-$version-windows-x64.zip")
     for licence in NOTICE.txt Qt.txt GCC-runtime.txt MinGW-w64-runtime-and-winpthreads.txt \
         LGPL-3.txt GPL-3.txt; do
         grep -qx "$name/licences/$licence" <<<"$listing" ||
             { echo "  $licence is not in the zip" >&2; return 1; }
     done
 }
-check stripped
+check "every shipped binary is stripped, and the licences ship beside them" stripped
 
-label="the installer's version information names its file and the program's copyright"
 installer_version() {
-    local setup=$dist/$name-1.25-setup.exe
-    strings -el "$setup" | grep -qx "$name-1.25-setup.exe" &&
-        strings -el "$setup" | grep -qx 'Copyright 2026 Dezezuve. All rights reserved; free of charge to use.' &&
-        strings -el "$exe" | grep -qx 'Copyright 2026 Dezezuve. All rights reserved; free of charge to use.' &&
+    local copyright='Copyright 2026 Dezezuve. All rights reserved; free of charge to use.'
+    strings -el "$setup" | grep -qx "$(basename "$setup")" &&
+        strings -el "$setup" | grep -qx "$copyright" && strings -el "$exe" | grep -qx "$copyright" &&
         strings "$setup" | grep -q '<dpiAware[^>]*>true</dpiAware>'
 }
-check installer_version
+check "the installer's version information names its file and the program's copyright" \
+    installer_version
 
-label="--version and --help answer in a message box, as a windowed program does, and end"
 options() {
     local option pid box
     for option in --version --help; do
@@ -123,62 +128,75 @@ options() {
         wait "$pid" || { echo "  $option: exit status $?" >&2; return 1; }
     done
 }
-check options
+check "--version and --help answer in a message box, as a windowed program does, and end" options
 
 # The portable folder: nothing but what is in it is needed.
-"$wine" "$dist/$name/$name.exe" >>"$work/program.log" 2>&1 &
+"$wine" "$exe" >>"$work/program.log" 2>&1 &
 first=$!
-label="the portable program shows its main window"
 main=$(wait_for "$MainTitle") && sleep 1
-check '[ -n "$main" ]'
+check "the portable program shows its main window" test -n "$main"
 if [ -n "${RORI_SCREENSHOT:-}" ] && [ -n "$main" ]; then
-    import -window "$(xdotool search --name "$MainTitle" | head -n 1)" "$RORI_SCREENSHOT"
+    import -window "$main" "$RORI_SCREENSHOT"
 fi
 
-label="the first run stores today's date in the registry"
-check '[ "$(stored_date)" = "$(date +%F)" ]'
+today_is_stored() { [ "$(stored_date)" = "$(date +%F)" ]; }
+check "the first run stores today's date in the registry" today_is_stored
 
-label="the installer refuses to run beside the program: silently, status 2 and nothing installed"
-"$wine" "$dist/$name-1.25-setup.exe" /S >/dev/null 2>&1
-status=$?
-check '[ "$status" -eq 2 ] && [ -z "$(find "$WINEPREFIX/drive_c/users" -path "*/Programs/$name" -print -quit)" ] &&
-    ! "$wine" reg query "HKCU\\$uninstall_key" >/dev/null 2>&1'
+nothing_installed() {
+    [ -z "$(find "$WINEPREFIX/drive_c/users" -path "*/Programs/$name" -print -quit)" ] &&
+        ! "$wine" reg query "HKCU\\$uninstall_key" >/dev/null 2>&1
+}
+# Runs the installer or uninstaller given, silently, and expects it to refuse: exit status 2.
+refuses() {
+    "$wine" "$@" /S >/dev/null 2>&1
+    local status=$?
+    [ "$status" -eq 2 ] || { echo "  exit status $status" >&2; return 1; }
+}
+refused_install() { refuses "$setup" && nothing_installed; }
+check "the installer refuses to run beside the program: silently, status 2 and nothing installed" \
+    refused_install
 
-label="a second start says the program is running and ends"
-"$wine" "$dist/$name/$name.exe" >>"$work/program.log" 2>&1 &
-second=$!
-box=$(wait_for "$BoxTitle") && press "$box" Return
-check 'gone "$second"'
+second_copy_refused() {
+    "$wine" "$exe" >>"$work/program.log" 2>&1 &
+    local second=$! box
+    box=$(wait_for "$BoxTitle") && press "$box" Return
+    gone "$second"
+}
+check "a second start says the program is running and ends" second_copy_refused
 
-label="the main window closes into the promotion window, whose Exit ends the program"
 ended() {
     press "$main" alt+F4
     local promotion
-    promotion=$(wait_for_width "$MainTitle" 741) || return 1
+    promotion=$(wait_for_new "$MainTitle" "$main") || return 1
     press "$promotion" alt+x
     gone "$first"
 }
-check ended
+check "the main window closes into the promotion window, whose Exit ends the program" ended
 
-label="the installer installs silently for the user"
-"$wine" "$dist/$name-1.25-setup.exe" /S >/dev/null 2>&1
+"$wine" "$setup" /S >/dev/null 2>&1
 installed=$(find "$WINEPREFIX/drive_c/users" -path "*/AppData/Local/Programs/$name/$name.exe" \
     -print -quit)
-shortcut=$(find "$WINEPREFIX/drive_c/users" -name "$title.lnk" -print -quit)
-check '[ -n "$installed" ] && [ -n "$shortcut" ] &&
-    [ -f "$(dirname "$installed")/platforms/qwindows.dll" ]'
+shortcut=$(find "$WINEPREFIX/drive_c/users" -name "$shortcut_name" -print -quit)
+installed_for_the_user() {
+    [ -n "$installed" ] && [ -n "$shortcut" ] &&
+        [ -f "$(dirname "$installed")/platforms/qwindows.dll" ]
+}
+check "the installer installs silently for the user" installed_for_the_user
 
-label="the uninstall entry gives the size, the home page and the folder"
-check '[ "$(uninstall_value EstimatedSize)" != "" ] && [ "$(($(uninstall_value EstimatedSize)))" -gt 10000 ] &&
-    [ "$(uninstall_value URLInfoAbout)" = "https://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/" ] &&
-    [ "$(uninstall_value HelpLink)" = "https://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/" ] &&
-    [ -n "$(uninstall_value InstallLocation)" ]'
+uninstall_entry() {
+    local size
+    size=$(uninstall_value EstimatedSize)
+    [ -n "$size" ] && [ "$((size))" -gt 10000 ] &&
+        [ "$(uninstall_value URLInfoAbout)" = "$homepage" ] &&
+        [ "$(uninstall_value HelpLink)" = "$homepage" ] &&
+        [ -n "$(uninstall_value InstallLocation)" ]
+}
+check "the uninstall entry gives the size, the home page and the folder" uninstall_entry
 
-label="the installed program starts"
 "$wine" "$installed" >>"$work/program.log" 2>&1 &
 third=$!
 main=$(wait_for "$MainTitle")
-check '[ -n "$main" ]'
+check "the installed program starts" test -n "$main"
 
 # What the install left, to tell that a refused step changed nothing.
 state() {
@@ -187,48 +205,67 @@ state() {
     ls "$shortcut"
 }
 before=$(state)
+unchanged() { [ "$(state)" = "$before" ]; }
 
-label="an update refuses to run beside the installed program: status 2 and nothing changed"
-"$wine" "$dist/$name-1.25-setup.exe" /S >/dev/null 2>&1
-status=$?
-check '[ "$status" -eq 2 ] && [ "$(state)" = "$before" ]'
+refused_update() { refuses "$setup" && unchanged; }
+check "an update refuses to run beside the installed program: status 2 and nothing changed" \
+    refused_update
 
-label="the uninstaller refuses to run beside the program: status 2 and nothing removed"
 # _?= runs the uninstaller in place, so that its exit status is the one seen here.
-"$wine" "$(dirname "$installed")/Uninstall.exe" /S "_?=$(drive_c_path "$(dirname "$installed")")" >/dev/null 2>&1
-status=$?
-check '[ "$status" -eq 2 ] && [ "$(state)" = "$before" ]'
+refused_uninstall() {
+    refuses "$(dirname "$installed")/Uninstall.exe" "_?=$(drive_c_path "$(dirname "$installed")")" &&
+        unchanged
+}
+check "the uninstaller refuses to run beside the program: status 2 and nothing removed" \
+    refused_uninstall
 
-kill "$third" 2>/dev/null
-/usr/lib/wine/wineserver -k 2>/dev/null
-sleep 1
+stop_wine() {
+    kill "$1" 2>/dev/null
+    /usr/lib/wine/wineserver -k 2>/dev/null
+    /usr/lib/wine/wineserver -w 2>/dev/null
+}
+stop_wine "$third"
 
-label="a copy killed a moment ago does not keep the next start from running"
-"$wine" "$installed" >>"$work/program.log" 2>&1 &
-fourth=$!
-main=$(wait_for "$MainTitle")
-check '[ -n "$main" ] && [ "$(count "$BoxTitle")" -eq 0 ]'
-kill "$fourth" 2>/dev/null
-/usr/lib/wine/wineserver -k 2>/dev/null
-sleep 1
+killed_copy_does_not_block() {
+    "$wine" "$installed" >>"$work/program.log" 2>&1 &
+    local fourth=$!
+    main=$(wait_for "$MainTitle") || return 1
+    stop_wine "$fourth"
+    [ "$(count "$BoxTitle")" -eq 0 ]
+}
+check "a copy killed a moment ago does not keep the next start from running" \
+    killed_copy_does_not_block
 
-label="the uninstaller removes what was installed and keeps the stored date"
-folder=$(dirname "$installed")
-"$wine" "$folder/Uninstall.exe" /S >/dev/null 2>&1
-for _ in $(seq 100); do [ -e "$folder" ] || break; sleep 0.2; done
-check '[ ! -e "$folder" ] && [ ! -e "$shortcut" ] && [ -n "$(stored_date)" ]'
+# Waits for a folder to go; false if it stays.
+removed() {
+    for _ in $(seq 100); do
+        [ -e "$1" ] || return 0
+        sleep 0.2
+    done
+    return 1
+}
 
-label="an update goes where the program was installed, a folder of the user's own"
-custom="$WINEPREFIX/drive_c/Tools/Rori"
-"$wine" "$dist/$name-1.25-setup.exe" /S "/D=C:\\Tools\\Rori" >/dev/null 2>&1
-first_install=$?
-"$wine" "$dist/$name-1.25-setup.exe" /S >/dev/null 2>&1
-second_install=$?
-check '[ "$first_install" -eq 0 ] && [ "$second_install" -eq 0 ] && [ -f "$custom/$name.exe" ] &&
-    [ -z "$(find "$WINEPREFIX/drive_c/users" -path "*/Programs/$name" -print -quit)" ] &&
-    [ "$(uninstall_value InstallLocation)" = "C:\\Tools\\Rori" ]'
-"$wine" "$custom/Uninstall.exe" /S >/dev/null 2>&1
-for _ in $(seq 100); do [ -e "$custom" ] || break; sleep 0.2; done
+uninstalled() {
+    local folder
+    folder=$(dirname "$installed")
+    "$wine" "$folder/Uninstall.exe" /S >/dev/null 2>&1
+    removed "$folder" && [ ! -e "$shortcut" ] && [ -n "$(stored_date)" ]
+}
+check "the uninstaller removes what was installed and keeps the stored date" uninstalled
+
+update_in_place() {
+    local custom="$WINEPREFIX/drive_c/Tools/Rori"
+    "$wine" "$setup" /S '/D=C:\Tools\Rori' >/dev/null 2>&1 || return 1
+    "$wine" "$setup" /S >/dev/null 2>&1 || return 1
+    local outcome=0
+    [ -f "$custom/$name.exe" ] &&
+        [ -z "$(find "$WINEPREFIX/drive_c/users" -path "*/Programs/$name" -print -quit)" ] &&
+        [ "$(uninstall_value InstallLocation)" = 'C:\Tools\Rori' ] || outcome=1
+    "$wine" "$custom/Uninstall.exe" /S >/dev/null 2>&1
+    removed "$custom"
+    return "$outcome"
+}
+check "an update goes where the program was installed, a folder of the user's own" update_in_place
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -19,6 +19,8 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
+    // Tells the window apart from the others of the same title, for the desktop and its tools.
+    setWindowRole(objectName());
     setWindowTitle(QString::fromLatin1(WindowTitle));
     setWindowIcon(applicationIcon());
     setFixedSize(px(7035), px(3375));

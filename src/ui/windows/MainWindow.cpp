@@ -59,6 +59,8 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     , m_platform(platform)
 {
     setObjectName(QStringLiteral("frmMain"));
+    // Tells the window apart from the others of the same title, for the desktop and its tools.
+    setWindowRole(objectName());
     setWindowTitle(QString::fromLatin1(WindowTitle));
 
     auto *client = new QWidget(this);

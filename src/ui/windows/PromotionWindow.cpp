@@ -39,6 +39,8 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
 {
     // Topmost comes from the window flags, which must be in place before the window is shown.
     setObjectName(QStringLiteral("frmPromotion"));
+    // Tells the window apart from the others of the same title, for the desktop and its tools.
+    setWindowRole(objectName());
     const QString title = QString::fromLatin1(WindowTitle);
     setWindowTitle(title);
     setWindowIcon(applicationIcon());
