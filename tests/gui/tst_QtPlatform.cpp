@@ -94,6 +94,7 @@ class tst_QtPlatform : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init()
     {
         clearStore();
@@ -122,6 +123,24 @@ private slots:
     void instanceLockThatCannotBeMadeLetsTheProgramRun();
     void randomValuesStayBelowOne();
 };
+
+// This test writes the real store and the real lock: only ever in a home made for the run
+// (tests/support/in-temporary-home.sh) or, on Windows, under a registry key of the test's own.
+void tst_QtPlatform::initTestCase()
+{
+#ifdef Q_OS_WIN
+    if (qEnvironmentVariableIsEmpty("RORI_REGISTRY_ROOT"))
+        qFatal("RORI_REGISTRY_ROOT names no registry key of the test's own: run it through ctest");
+#else
+    const QString home = qEnvironmentVariable("RORI_TEST_HOME");
+    const bool inside = !home.isEmpty() && qEnvironmentVariable("HOME") == home
+                        && qEnvironmentVariable("XDG_CONFIG_HOME").startsWith(home + u'/')
+                        && qEnvironmentVariable("XDG_RUNTIME_DIR").startsWith(home + u'/')
+                        && QDir::currentPath().startsWith(home + u'/');
+    if (!inside)
+        qFatal("no home made for this run: run it through ctest, which starts it in one");
+#endif
+}
 
 void tst_QtPlatform::absentReadsEmpty()
 {
