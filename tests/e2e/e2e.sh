@@ -57,8 +57,8 @@ killed_copy_does_not_block() {
     kill -9 "$last_pid"
     wait "$last_pid" 2>/dev/null
     start
+    # The refusal would come before any window: a main window means the start went on.
     wait_for "$MainTitle" >/dev/null || return 1
-    sleep 0.5
     [ "$(count "$BoxTitle")" -eq 0 ]
 }
 
@@ -70,8 +70,8 @@ simultaneous_starts_leave_one() {
     local b=$last_pid
     wait_for "$MainTitle" >/dev/null || return 1
     local box
+    # The refused copy shows its box instead of any window, so the count is final.
     box=$(wait_for "$BoxTitle") || return 1
-    sleep 0.5
     [ "$(count "$MainTitle")" -eq 1 ] || return 1
     press "$box" Return
     # Exactly one of the two ends, with status 0; the other keeps running.
@@ -159,18 +159,26 @@ centred_by_frame() {
         { echo "  frame centre off by $((dx / 2)), $((dy / 2)) pixels" >&2; return 1; }
 }
 
+# The window manager frames a window a moment after it maps: tries for up to five seconds and
+# reports the last try.
+settles() {
+    for _ in $(seq 50); do
+        "$@" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    "$@"
+}
+
 windows_are_centred_by_their_frames() {
     fresh_home centred
     store "$(date +%F)"
     start
     local pid=$last_pid main promotion
     main=$(wait_for "$MainTitle") || return 1
-    sleep 0.5
-    centred_by_frame "$main" || return 1
+    settles centred_by_frame "$main" || return 1
     press "$main" alt+F4
     promotion=$(wait_for_promotion) || return 1
-    sleep 0.5
-    centred_by_frame "$promotion" || return 1
+    settles centred_by_frame "$promotion" || return 1
     press "$promotion" alt+x
     ended_with "$pid" 0
 }

@@ -84,9 +84,8 @@ no_browser_at_all() {
     main=$(wait_for "$MainTitle") || return 1
     press "$main" alt+h
     xdotool key v
-    sleep 0.5
     press "$main" alt+d
-    sleep 0.5
+    answers "$main" || return 1
     [ "$(count "$MainTitle")" -eq 1 ] && [ "$(count "$BoxTitle")" -eq 0 ] || return 1
     exit_normally "$pid" "$main"
 }
@@ -121,7 +120,14 @@ twenty_simultaneous_starts() {
     [ "$(count "$MainTitle")" -eq 1 ] || return 1
     for box in $boxes; do press "$box" Return; done
     local ended=0 running=0 pid
-    sleep 2
+    # Nineteen end; then the count is final.
+    for _ in $(seq 100); do
+        running=0
+        for pid in "${all[@]}"; do kill -0 "$pid" 2>/dev/null && running=$((running + 1)); done
+        [ "$running" -le 1 ] && break
+        sleep 0.1
+    done
+    running=0
     for pid in "${all[@]}"; do
         if kill -0 "$pid" 2>/dev/null; then
             running=$((running + 1))
@@ -244,8 +250,7 @@ long_referral_stays_private() {
     main=$(wait_for "$MainTitle") || return 1
     press "$main" alt+F4
     promotion=$(wait_for_promotion) || return 1
-    head -c 140000 /dev/zero | tr '\0' 'm' | xclip -selection clipboard -loops 1 &
-    sleep 0.5
+    head -c 140000 /dev/zero | tr '\0' 'm' | to_clipboard || return 1
     press "$promotion" Tab Tab
     xdotool type --delay 20 Zedsecretname
     xdotool key Tab Tab
@@ -254,13 +259,17 @@ long_referral_stays_private() {
     xdotool type --delay 20 amy@friend.example
     xdotool key Tab
     xdotool type --delay 20 Amy
-    xdotool key Tab ctrl+v
-    sleep 1
+    xdotool key Tab ctrl+v alt+n
+    # Then a message short enough: its address reaching the browser shows that the long one,
+    # sent first, reached none.
+    press "$promotion" Tab Tab Tab Tab Tab Tab Tab ctrl+a
+    xdotool type --delay 20 Hi
     xdotool key alt+n
-    sleep 1
+    for _ in $(seq 50); do [ -s "$work/browser.log" ] && break; sleep 0.1; done
     press "$promotion" alt+x
     ended_with "$pid" 0 || return 1
-    [ ! -s "$work/browser.log" ] || { echo "  a browser was started" >&2; return 1; }
+    [ "$(wc -l <"$work/browser.log")" -eq 1 ] && grep -q 'taf3=Hi&' "$work/browser.log" ||
+        { echo "  the browser got: $(cut -c1-200 "$work/browser.log")" >&2; return 1; }
     ! grep -q -e Zedsecretname -e secretmail -e mmmmmmmm "$work/program.log" ||
         { echo "  the referral reached the program's output" >&2; return 1; }
 }
@@ -270,13 +279,16 @@ no_session_bus() {
     fresh_home no-bus
     store "$today"
     unset DBUS_SESSION_BUS_ADDRESS
-    local before after
-    buses() { echo $(($(pgrep -c -x dbus-daemon) + $(pgrep -c -x dbus-launch))); }
-    before=$(buses)
+    # Only this case's processes count: whatever the program starts inherits this mark.
+    export RORI_CASE="no-bus-$$-$RANDOM"
+    local mark="RORI_CASE=$RORI_CASE" pid
     starts_and_ends || return 1
-    sleep 1
-    after=$(buses)
-    [ "$after" -eq "$before" ] || { echo "  $((after - before)) D-Bus processes left" >&2; return 1; }
+    local left=()
+    for pid in $(pgrep -x dbus-daemon) $(pgrep -x dbus-launch); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "$mark" && left+=("$pid")
+    done
+    unset RORI_CASE
+    [ "${#left[@]}" -eq 0 ] || { echo "  D-Bus processes left: ${left[*]}" >&2; return 1; }
 }
 
 # A user of the case's own, known to nobody (no user database entry is needed), with a home
@@ -376,12 +388,11 @@ huge_paste_keeps_the_window_responsive() {
     main=$(wait_for "$MainTitle") || return 1
     press "$main" alt+F4
     promotion=$(wait_for_promotion) || return 1
-    head -c 1000000 /dev/zero | tr '\0' 'm' | xclip -selection clipboard -loops 1 &
-    sleep 0.5
+    head -c 1000000 /dev/zero | tr '\0' 'm' | to_clipboard || return 1
     # Exit, the visit button, the name, submit, the e-mail, the friend's e-mail, the friend's
     # name, then the message.
     press "$promotion" Tab Tab Tab Tab Tab Tab Tab ctrl+a ctrl+v
-    sleep 0.5
+    # A window frozen by the paste would never take this.
     press "$promotion" alt+x
     wait_seconds=5 ended_with "$pid" 0
 }
@@ -392,7 +403,8 @@ stderr_nobody_reads() {
     store "$today"
     local reader
     exec {reader}> >(:)
-    sleep 0.2
+    local gone=$!
+    for _ in $(seq 50); do kill -0 "$gone" 2>/dev/null || break; sleep 0.1; done
     FONTCONFIG_FILE="$HOME/no-such-fonts.conf" "$program" 2>&"$reader" >/dev/null &
     last_pid=$!
     exec {reader}>&-

@@ -138,6 +138,28 @@ exit_normally() {
     ended_with "$pid" 0
 }
 
+# Shows that the program has handled every key sent to it so far: the about window, asked for
+# now, opens and closes again. Call it before checking that something did not happen.
+answers() {
+    local main=$1 about
+    press "$main" alt+h a
+    about=$(wait_for "$MainTitle" 1 frmAbout) || return 1
+    press "$about" Escape
+    wait_for "$MainTitle" 0 frmAbout >/dev/null
+}
+
+# Puts text on the clipboard, and returns once it can be pasted.
+to_clipboard() {
+    # Explicitly from this function's input: a command in the background reads nothing otherwise.
+    xclip -selection clipboard -loops 1 <&0 &
+    for _ in $(seq 50); do
+        [ -n "$(xclip -o -selection clipboard 2>/dev/null | head -c 1)" ] && return 0
+        sleep 0.1
+    done
+    echo "  nothing on the clipboard" >&2
+    return 1
+}
+
 finish() {
     echo "$passed passed, $failed failed"
     [ "$failed" -eq 0 ]

@@ -100,6 +100,7 @@ private slots:
     void linksOpenOnePageAndLeaveTheQuiz_data();
     void linksOpenOnePageAndLeaveTheQuiz();
     void everyMenuEntryDoesSomething();
+    void linkOpensOnlyWhenReleasedOnIt();
     void promotionLabelChoice_data();
     void promotionLabelChoice();
     void closingAnnouncesTheUnload();
@@ -489,6 +490,19 @@ void tst_MainWindow::everyMenuEntryDoesSomething()
             effect = QStringLiteral("about");
         QCOMPARE(effect, effects.value(name));
     }
+}
+
+void tst_MainWindow::linkOpensOnlyWhenReleasedOnIt()
+{
+    // A press that the user drags off the link before letting go opens nothing.
+    Fixture f;
+    QLabel *banner = f.label("Label14");
+    QTest::mousePress(banner, Qt::LeftButton, {}, banner->rect().center());
+    QTest::mouseRelease(banner, Qt::LeftButton, {}, QPoint(-5, banner->height() + 5));
+    QVERIFY(f.platform.addresses.isEmpty());
+    QTest::mousePress(banner, Qt::LeftButton, {}, banner->rect().center());
+    QTest::mouseRelease(banner, Qt::LeftButton, {}, banner->rect().center());
+    QCOMPARE(f.platform.addresses, QStringList{Page + "home-page"});
 }
 
 void tst_MainWindow::promotionLabelChoice_data()

@@ -4,6 +4,7 @@
 #include "windows/PromotionWindow.h"
 
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,7 @@ private slots:
     void message_data();
     void message();
     void window();
+    void fixedTexts_data();
     void fixedTexts();
     void check1OpensTheHomePageOncePerPress();
     void goToHomeLink();
@@ -55,6 +57,8 @@ private slots:
     void formStartsWithPlaceholders();
     void placeholdersOnFocus_data();
     void placeholdersOnFocus();
+    void onlyMovesBetweenFieldsTouchThePrompt_data();
+    void onlyMovesBetweenFieldsTouchThePrompt();
     void spaceRefusedInEmailFields_data();
     void spaceRefusedInEmailFields();
     void refusedSubmitShowsItsMessageAboveTheWindow();
@@ -117,27 +121,45 @@ void tst_PromotionWindow::window()
     QCOMPARE(QApplication::focusWidget(), f.child<QPushButton>("Check1"));
 }
 
+void tst_PromotionWindow::fixedTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("caption") << "lblPromotionCaption"
+                             << "DU Vazavazuder Aror Erovidudad v1.25";
+    QTest::newRow("visit button") << "Check1"
+                                  << "Click Here To Visit VevadedeZaviv Now";
+    QTest::newRow("exit button") << "cmdClose"
+                                 << "E&xit";
+    QTest::newRow("form frame") << "Frame2"
+                                << "Refer A Friend";
+    QTest::newRow("downloads frame") << "Frame6"
+                                     << "Download Dezezuve Softwares";
+    QTest::newRow("downloads link") << "lblGoToHome"
+                                    << "Click Here To Visit Dezezuve Softwares";
+    QTest::newRow("downloads text")
+        << "Label3"
+        << QString::fromUtf8(
+               "If you have enjoyed this software you will surely be interested in our other "
+               "Dezezuve Softwares. From a single software, we have now grown to become the "
+               "world\u2019s largest resource of dezezuve softwares. Be it astrology, psychic, "
+               "tarot, numerology or occult, we have programs in all fields thus giving our "
+               "users a wide choice depending on their interests.")
+               + QString(61, u' ')
+               + "All the programs in the Dezezuve Softwares suite are simple and easy to use. "
+                 "They are not only fun to use but also very informative. Try them out today "
+                 "and share your experience with your friends and family. ";
+}
+
 void tst_PromotionWindow::fixedTexts()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
     Fixture f;
-    QCOMPARE(f.child<QLabel>("lblPromotionCaption")->text(),
-             "DU Vazavazuder Aror Erovidudad v1.25");
-    QCOMPARE(f.child<QPushButton>("Check1")->text(), "Click Here To Visit VevadedeZaviv Now");
-    QCOMPARE(f.child<QPushButton>("cmdClose")->text(), "E&xit");
-    QCOMPARE(f.child<QGroupBox>("Frame2")->title(), "Refer A Friend");
-    QCOMPARE(f.child<QGroupBox>("Frame6")->title(), "Download Dezezuve Softwares");
-    QCOMPARE(f.child<QLabel>("lblGoToHome")->text(), "Click Here To Visit Dezezuve Softwares");
-    QCOMPARE(f.child<QLabel>("Label3")->text(),
-             QString::fromUtf8(
-                 "If you have enjoyed this software you will surely be interested in our other "
-                 "Dezezuve Softwares. From a single software, we have now grown to become the "
-                 "world\u2019s largest resource of dezezuve softwares. Be it astrology, psychic, "
-                 "tarot, numerology or occult, we have programs in all fields thus giving our "
-                 "users a wide choice depending on their interests.")
-                 + QString(61, u' ')
-                 + "All the programs in the Dezezuve Softwares suite are simple and easy to use. "
-                   "They are not only fun to use but also very informative. Try them out today "
-                   "and share your experience with your friends and family. ");
+    const QWidget *control = f.child<QWidget>(name.toLatin1().constData());
+    // A frame shows its text as its title; labels and buttons as their text.
+    const char *property = qobject_cast<const QGroupBox *>(control) ? "title" : "text";
+    QCOMPARE(control->property(property).toString(), text);
 }
 
 void tst_PromotionWindow::check1OpensTheHomePageOncePerPress()
@@ -258,6 +280,32 @@ void tst_PromotionWindow::placeholdersOnFocus()
     message->clear();
     other->setFocus(Qt::TabFocusReason);
     QCOMPARE(message->toPlainText(), "Your Message");
+}
+
+void tst_PromotionWindow::onlyMovesBetweenFieldsTouchThePrompt_data()
+{
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::addColumn<bool>("touches");
+    QTest::newRow("Tab") << Qt::TabFocusReason << true;
+    QTest::newRow("a click") << Qt::MouseFocusReason << true;
+    // Coming back from another program, or from a context menu, is no move between fields.
+    QTest::newRow("another program") << Qt::ActiveWindowFocusReason << false;
+    QTest::newRow("a context menu") << Qt::PopupFocusReason << false;
+}
+
+void tst_PromotionWindow::onlyMovesBetweenFieldsTouchThePrompt()
+{
+    QFETCH(Qt::FocusReason, reason);
+    QFETCH(bool, touches);
+    Fixture f;
+    auto *field = f.child<QLineEdit>("txtName");
+    QFocusEvent in(QEvent::FocusIn, reason);
+    QApplication::sendEvent(field, &in);
+    QCOMPARE(field->text(), touches ? "" : "Your Name");
+    field->clear();
+    QFocusEvent out(QEvent::FocusOut, reason);
+    QApplication::sendEvent(field, &out);
+    QCOMPARE(field->text(), touches ? "Your Name" : "");
 }
 
 void tst_PromotionWindow::spaceRefusedInEmailFields_data()

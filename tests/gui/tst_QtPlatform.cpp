@@ -121,7 +121,7 @@ private slots:
     void lockFileLeftBehind_data();
     void lockFileLeftBehind();
     void instanceLockThatCannotBeMadeLetsTheProgramRun();
-    void randomValuesStayBelowOne();
+    void randomValuesSpreadOverTheUnitInterval();
 };
 
 // This test writes the real store and the real lock: only ever in a home made for the run
@@ -410,14 +410,29 @@ void tst_QtPlatform::instanceLockThatCannotBeMadeLetsTheProgramRun()
     QVERIFY(QDir(lock).removeRecursively());
 }
 
-void tst_QtPlatform::randomValuesStayBelowOne()
+void tst_QtPlatform::randomValuesSpreadOverTheUnitInterval()
 {
+    // Every value lies in [0, 1) and both ends are reached: a generator stuck at one value, or
+    // giving whole numbers, would pick the same promotion message every time.
     QtPlatform platform;
     platform.seedRandom();
+    bool low = false;
+    bool high = false;
     for (int i = 0; i < 10000; ++i) {
         const double r = platform.nextRandom();
-        QVERIFY(r >= 0 && r < 1);
+        QVERIFY2(r >= 0 && r < 1, qPrintable(QString::number(r)));
+        low = low || r < 0.1;
+        high = high || r >= 0.9;
     }
+    QVERIFY(low && high);
+    // Seeded from the clock, two runs a moment apart draw differently.
+    QtPlatform later;
+    QTest::qWait(2);
+    later.seedRandom();
+    QtPlatform earlier;
+    earlier.seedRandom();
+    QVERIFY(later.nextRandom() != earlier.nextRandom()
+            || later.nextRandom() != earlier.nextRandom());
 }
 
 QTEST_MAIN(tst_QtPlatform)

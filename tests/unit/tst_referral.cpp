@@ -244,7 +244,11 @@ void tst_Referral::opensTheAddressItWasGiven()
     test::FakePlatform platform;
     const QUrl address = Referral::referralAddress({"A B", "a@b.c", "m", "F", "f@b.c", {}});
     Referral::openReferral(platform, address);
-    QCOMPARE(platform.addresses, QStringList{address.toString(QUrl::FullyEncoded)});
+    QCOMPARE(platform.addresses,
+             QStringList{"http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php"
+                         "?page=zeze-refer-a-friend&taf1=A%20B&taf2=a%40b.c&taf3=m&taf4=F"
+                         "&taf5=f%40b.c&taf6=http://www.dezezuve.example/"
+                         "rz-free-cholesterol-risk-ziruruvovo/"});
 }
 
 QTEST_APPLESS_MAIN(tst_Referral)

@@ -391,13 +391,13 @@ void tst_Scoring::resultTexts()
     const ResultTexts texts = RiskScoring::resultTexts(a, band);
     QCOMPARE(QStringList(texts.begin(), texts.end()), sentences);
 
-    // Scoring ends with the same sentences for either sex, with its own band in the last.
+    // Scoring ends with the same verdicts, whatever its band.
     ScoringState state;
     const auto scored = scoreFemale(a, state);
     QVERIFY(scored);
     QCOMPARE((*scored)[0], sentences[0]);
+    QCOMPARE((*scored)[1], sentences[1]);
     QCOMPARE((*scored)[2], sentences[2]);
-    QVERIFY((*scored)[3].endsWith(QStringLiteral(" is ") + state.band));
 }
 
 QTEST_APPLESS_MAIN(tst_Scoring)

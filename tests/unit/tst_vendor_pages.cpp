@@ -51,8 +51,9 @@ void tst_VendorPages::eachCallOpensThePageAgain()
     test::FakePlatform platform;
     VendorPages::open(platform, PageKey::Donate);
     VendorPages::open(platform, PageKey::Donate);
-    QCOMPARE(platform.addresses.size(), 2);
-    QCOMPARE(platform.addresses[0], platform.addresses[1]);
+    QCOMPARE(platform.addresses,
+             QStringList(2, "http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/"
+                            "ssd.php?page=donate"));
 }
 
 QTEST_APPLESS_MAIN(tst_VendorPages)
