@@ -40,7 +40,7 @@ start_window_manager() {
     openbox >/dev/null 2>&1 &
     wm_pid=$!
     for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && return 0
         sleep 0.1
     done
     echo "  the window manager did not start" >&2

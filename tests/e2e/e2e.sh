@@ -23,7 +23,7 @@ first_start_second_copy_and_exit() {
     press "$main" alt+F4
     local promotion
     promotion=$(wait_for_promotion) || return 1
-    xprop -id "$promotion" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
+    xprop -id "$promotion" _NET_WM_STATE | grep _NET_WM_STATE_ABOVE >/dev/null ||
         { echo "  promotion window not above: $(xprop -id "$promotion" _NET_WM_STATE)" >&2; return 1; }
     kill -0 "$first" || return 1
 
@@ -192,8 +192,8 @@ help_and_version() {
         { echo "  --version: $out" >&2; return 1; }
     out=$(env -u DISPLAY "$program" --help) || return 1
     [ "$(printf '%s\n' "$out" | sed -n 2p)" = "DU Vazavazuder Aror Erovidudad: a desktop health quiz that adds up the risk of a heart attack in the next ten years." ] &&
-        printf '%s\n' "$out" | grep -qx '  -v, --version  Displays version information.' &&
-        printf '%s\n' "$out" | grep -qx '  -h, --help     Displays help on commandline options.' ||
+        printf '%s\n' "$out" | grep -x '  -v, --version  Displays version information.' >/dev/null &&
+        printf '%s\n' "$out" | grep -x '  -h, --help     Displays help on commandline options.' >/dev/null ||
         { echo "  --help: $out" >&2; return 1; }
     [ -z "$(ls -A "$XDG_RUNTIME_DIR")" ] && [ -z "$(ls -A "$XDG_CONFIG_HOME")" ]
 }

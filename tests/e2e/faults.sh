@@ -285,7 +285,7 @@ no_session_bus() {
     starts_and_ends || return 1
     local left=()
     for pid in $(pgrep -x dbus-daemon) $(pgrep -x dbus-launch); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "$mark" && left+=("$pid")
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -x "$mark" >/dev/null && left+=("$pid")
     done
     unset RORI_CASE
     [ "${#left[@]}" -eq 0 ] || { echo "  D-Bus processes left: ${left[*]}" >&2; return 1; }

@@ -83,17 +83,18 @@ gone() {
 
 exe=$dist/$name/$name.exe
 resources() {
-    x86_64-w64-mingw32-objdump -p "$exe" | grep -q 'Subsystem.*(Windows GUI)' &&
-        strings -el "$exe" | grep -qx 'ProductVersion' && strings -el "$exe" | grep -qx '1.25' &&
-        strings "$exe" | grep -q 'PerMonitorV2' &&
-        x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.rsrc'
+    x86_64-w64-mingw32-objdump -p "$exe" | grep 'Subsystem.*(Windows GUI)' >/dev/null &&
+        strings -el "$exe" | grep -x ProductVersion >/dev/null &&
+        strings -el "$exe" | grep -x 1.25 >/dev/null &&
+        strings "$exe" | grep 'PerMonitorV2' >/dev/null &&
+        x86_64-w64-mingw32-objdump -h "$exe" | grep '\.rsrc' >/dev/null
 }
 check "the executable is a windowed program with its version, manifest and icon" resources
 
 stripped() {
     local binary
     while IFS= read -r binary; do
-        ! x86_64-w64-mingw32-objdump -h "$binary" | grep -q ' \.debug_' &&
+        ! x86_64-w64-mingw32-objdump -h "$binary" | grep ' \.debug_' >/dev/null &&
             [ -z "$(x86_64-w64-mingw32-nm "$binary" 2>/dev/null | head -n 1)" ] ||
             { echo "  not stripped: $binary" >&2; return 1; }
     done < <(find "$dist/$name" -name '*.exe' -o -name '*.dll')
@@ -109,9 +110,10 @@ check "every shipped binary is stripped, and the licences ship beside them" stri
 
 installer_version() {
     local copyright='Copyright 2026 Dezezuve. All rights reserved; free of charge to use.'
-    strings -el "$setup" | grep -qx "$(basename "$setup")" &&
-        strings -el "$setup" | grep -qx "$copyright" && strings -el "$exe" | grep -qx "$copyright" &&
-        strings "$setup" | grep -q '<dpiAware[^>]*>true</dpiAware>'
+    strings -el "$setup" | grep -x "$(basename "$setup")" >/dev/null &&
+        strings -el "$setup" | grep -x "$copyright" >/dev/null &&
+        strings -el "$exe" | grep -x "$copyright" >/dev/null &&
+        strings "$setup" | grep '<dpiAware[^>]*>true</dpiAware>' >/dev/null
 }
 check "the installer's version information names its file and the program's copyright" \
     installer_version
