@@ -10,6 +10,9 @@ build=${1:-build}
 rounds=${2:-15}
 scripts/setup.sh test
 scripts/build.sh "$build" >/dev/null
+source scripts/identity.sh
+name=$(identity name "$build")
+window_title=$(identity window_title "$build")
 
 work=$(mktemp -d)
 source scripts/display.sh
@@ -20,10 +23,10 @@ export LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-printf '[Settings]\nDuration=%s\n' "$(date +%F)" >"$XDG_CONFIG_HOME/VUVedeRadaradezedArurIvuzevirud.ini"
+printf '[Settings]\nDuration=%s\n' "$(date +%F)" >"$XDG_CONFIG_HOME/$name.ini"
 
 mapwait=$build/bench/mapwait
-program=("$mapwait" "DU Vazavazuder Aror Erovidudad v1.25" "$build/src/VUVedeRadaradezedArurIvuzevirud")
+program=("$mapwait" "$window_title" "$build/src/$name")
 floor=("$mapwait" "Floor" "$build/bench/floor")
 label=("$mapwait" "Floor" "$build/bench/floor" label)
 
@@ -43,7 +46,7 @@ f_mem=$(cut -d' ' -f2 "$work/floor" | median)
 l_time=$(cut -d' ' -f1 "$work/label" | median)
 l_mem=$(cut -d' ' -f2 "$work/label" | median)
 
-idle=$("$mapwait" --idle 10 "DU Vazavazuder Aror Erovidudad v1.25" "$build/src/VUVedeRadaradezedArurIvuzevirud" | cut -d' ' -f3)
+idle=$("$mapwait" --idle 10 "$window_title" "$build/src/$name" | cut -d' ' -f3)
 
 awk -v pt="$p_time" -v ft="$f_time" -v lt="$l_time" -v pm="$p_mem" -v fm="$f_mem" -v lm="$l_mem" \
     -v n="$rounds" -v idle="$idle" 'BEGIN {

@@ -6,8 +6,6 @@
 # SOURCE_DATE_EPOCH (default: the last commit's time), entries are sorted, and nothing of the
 # builder (owner, umask, time zone) is stored.
 # Usage: scripts/build-windows.sh [cmake options...]   (RORI_WINDOWS_BUILD: the build folder)
-# The identity comes from the build folder's identity.sh, which shellcheck cannot see.
-# shellcheck disable=SC2154
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh windows
@@ -26,9 +24,14 @@ cmake --build "$build"
 # The portable folder: the program and exactly the libraries it loads, found from the import
 # tables of the program and of each library it brings in: Qt's, the platform and style plugins
 # Qt loads by name, and the MinGW runtime. Windows' own libraries stay out.
-# name, version, title, vendor, homepage, copyright, running_mutex: written by the build.
-# shellcheck source=/dev/null disable=SC2154
-source "$build/identity.sh"
+source scripts/identity.sh
+name=$(identity name "$build")
+version=$(identity version "$build")
+title=$(identity title "$build")
+vendor=$(identity vendor "$build")
+homepage=$(identity homepage "$build")
+copyright=$(identity copyright "$build")
+running_mutex=$(identity running_mutex "$build")
 dist=$build/dist
 folder=$dist/$name
 rm -rf "$dist"

@@ -13,7 +13,8 @@ vnc=false
 scripts/setup.sh run
 $vnc && scripts/install-packages.sh xvfb x11-utils x11vnc
 scripts/build.sh build
-program=build/src/VUVedeRadaradezedArurIvuzevirud
+source scripts/identity.sh
+program=build/src/$(identity name build)
 
 if $vnc; then
     work=$(mktemp -d)

@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh test
 scripts/install-packages.sh imagemagick
 scripts/build.sh build >/dev/null
+source scripts/identity.sh
+name=$(identity name build)
+window_title=$(identity window_title build)
 
 out=docs/screenshots
 mkdir -p "$out"
@@ -19,10 +22,10 @@ export LANG=C.UTF-8 HOME="$work" XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/run" BROWSER=/bin/true
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-build/src/VUVedeRadaradezedArurIvuzevirud &
+"build/src/$name" &
 program=$!
 
-title='^DU Vazavazuder Aror Erovidudad v1\.25$'
+title="^${window_title//./\\.}\$"
 keys() {
     press "$@"
     sleep 0.5

@@ -5,13 +5,13 @@
 # uninstaller removes what was installed and keeps the stored date.
 # Usage: e2e.sh build-windows/dist      (RORI_WINEPREFIX: the Wine prefix the test command made;
 #                                        RORI_SCREENSHOT: where to save the main window, if set)
-# name and version come from the build's identity.sh, which shellcheck cannot see.
-# shellcheck disable=SC2154
 set -uo pipefail
 dist=$(realpath "$1")
 # The names of the files come from the build; what the user sees is written out below.
-# shellcheck source=/dev/null
-source "$dist/../identity.sh"
+# shellcheck source=scripts/identity.sh
+source "$(dirname "$0")/../../scripts/identity.sh"
+name=$(identity name "$dist/..")
+version=$(identity version "$dist/..")
 setup="$dist/$name-$version-setup.exe"
 MainTitle='^DU Vazavazuder Aror Erovidudad v1\.25$'
 BoxTitle='^DU Vazavazuder Aror Erovidudad$'
