@@ -35,7 +35,7 @@ PromotionWindow *ProgramRun::promotionWindow() const
 bool ProgramRun::start()
 {
     if (!m_platform.acquireInstanceLock()) {
-        m_platform.messageBox(QStringLiteral("Application is already running"),
+        m_platform.messageBox(QString::fromLatin1(AlreadyRunningMessage),
                               QString::fromLatin1(ApplicationTitle), MessageIcon::Information,
                               MessageButtons::Ok);
         endProgram();

@@ -7,6 +7,8 @@
 
 namespace rori {
 
+inline constexpr char AlreadyRunningMessage[] = "Application is already running";
+
 class MainWindow;
 class Platform;
 class PromotionWindow;

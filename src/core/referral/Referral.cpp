@@ -53,25 +53,32 @@ Outcome submit(const Fields &fields, Values &values)
     const QString &email = values.email;
     const QString &friendEmail = values.friendEmail;
     if (email == friendEmail)
-        return {"Please Enter Distinct Email Addresses", {}};
+        return {DistinctEmailsMessage, {}};
     if (!email.contains(u'@') || !friendEmail.contains(u'@') || !email.contains(u'.')
         || !friendEmail.contains(u'.'))
-        return {"Please Enter Proper Email Address", {}};
+        return {ProperEmailMessage, {}};
     return send(values);
 }
 
 Outcome send(Values &values)
 {
-    if (!filledIn(values.name, NamePlaceholder))
-        return {"Please Enter Your Name", {}};
-    if (!filledIn(values.email, EmailPlaceholder))
-        return {"Please Enter Your Email", {}};
-    if (!filledIn(values.message, MessagePlaceholder))
-        return {"Please Enter Your Message", {}};
-    if (!filledIn(values.friendName, FriendNamePlaceholder))
-        return {"Please Enter Your Friend's Name", {}};
-    if (!filledIn(values.friendEmail, FriendEmailPlaceholder))
-        return {"Please Enter Your Friend's Email", {}};
+    // In this order: the first field still showing its prompt, or empty, is the one named.
+    const struct
+    {
+        const QString &value;
+        const char *placeholder;
+        const char *message;
+    } required[] = {
+        {values.name, NamePlaceholder, EnterNameMessage},
+        {values.email, EmailPlaceholder, EnterEmailMessage},
+        {values.message, MessagePlaceholder, EnterMessageMessage},
+        {values.friendName, FriendNamePlaceholder, EnterFriendNameMessage},
+        {values.friendEmail, FriendEmailPlaceholder, EnterFriendEmailMessage},
+    };
+    for (const auto &field : required) {
+        if (!filledIn(field.value, field.placeholder))
+            return {field.message, {}};
+    }
     values.address = referralAddress(values);
     return {nullptr, values.address};
 }

@@ -16,6 +16,13 @@ inline constexpr char FriendNamePlaceholder[] = "Friend's Name";
 inline constexpr char FriendEmailPlaceholder[] = "Friend's Email Address";
 
 inline constexpr char SpaceInEmailMessage[] = "Email Address Cannot Contain Space";
+inline constexpr char DistinctEmailsMessage[] = "Please Enter Distinct Email Addresses";
+inline constexpr char ProperEmailMessage[] = "Please Enter Proper Email Address";
+inline constexpr char EnterNameMessage[] = "Please Enter Your Name";
+inline constexpr char EnterEmailMessage[] = "Please Enter Your Email";
+inline constexpr char EnterMessageMessage[] = "Please Enter Your Message";
+inline constexpr char EnterFriendNameMessage[] = "Please Enter Your Friend's Name";
+inline constexpr char EnterFriendEmailMessage[] = "Please Enter Your Friend's Email";
 
 // The five fields as typed.
 struct Fields

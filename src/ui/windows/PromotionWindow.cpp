@@ -41,27 +41,46 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
     setObjectName(QStringLiteral("frmPromotion"));
     // Tells the window apart from the others of the same title, for the desktop and its tools.
     setWindowRole(objectName());
-    const QString title = QString::fromLatin1(WindowTitle);
-    setWindowTitle(title);
+    setWindowTitle(QString::fromLatin1(WindowTitle));
     setWindowIcon(applicationIcon());
     setFixedSize(px(11115), px(4725));
     // The font the window is laid out with, whatever the desktop's font is.
     setFont(Appearance::font("MS Sans Serif", 8.25));
     setBackground(this, Qt::white);
 
+    createHeader();
+    QPushButton *visit = createVisitButton();
+    QPushButton *exit = Controls::button(this, "cmdClose", QStringLiteral("E&xit"),
+                                         twips(6000, 2760, 1245, 375), font());
+    connect(exit, &QPushButton::clicked, this, &PromotionWindow::endProgram);
+    QPushButton *submit = createReferralForm(
+        navyFrame(this, "Frame2", "Refer A Friend", twips(120, 3240, 7065, 1455)));
+    LinkLabel *goToHome = createDownloadsPanel();
+
+    Controls::chainTabOrder({exit, visit, m_nameEdit, submit, m_emailEdit, m_friendEmailEdit,
+                             m_friendNameEdit, m_messageEdit, goToHome});
+    exit->setFocus();
+}
+
+// The icon, the window's title and the message drawn for this run.
+void PromotionWindow::createHeader()
+{
     QLabel *icon
         = Controls::label(this, "picPromotionIcon", QString(), twips(360, 120, 540, 540), font());
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(applicationIcon().pixmap(32, 32));
     // The window is white on every palette, so its own texts are black on every palette too.
-    Controls::label(this, "lblPromotionCaption", title, twips(1080, 240, 0, 0),
+    Controls::label(this, "lblPromotionCaption", windowTitle(), twips(1080, 240, 0, 0),
                     Appearance::font("MS Sans Serif", 18), Qt::black);
 
     m_platform.seedRandom();
     const int message = PromotionChoice::promotionMessageIndex(m_platform.nextRandom());
     Controls::label(this, "Label2", PromotionChoice::PromotionMessages[message],
                     twips(120, 840, 6975, 1095), verdana(9.75, Bold), Qt::black);
+}
 
+QPushButton *PromotionWindow::createVisitButton()
+{
     QPushButton *visit
         = Controls::button(this, "Check1", QStringLiteral("Click Here To Visit VevadedeZaviv Now"),
                            twips(30, 2040, 7185, 555), verdana(14.25));
@@ -72,13 +91,14 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
     visitPalette.setColor(QPalette::ButtonText, DarkBlue);
     visitPalette.setColor(QPalette::Button, ButtonFace);
     visit->setPalette(visitPalette);
+    // A plain push button: it never stays ticked, so each click opens the page exactly once.
+    Controls::openPagesFrom(m_platform, {{visit, PageKey::HomePage}});
+    return visit;
+}
 
-    QPushButton *exit = Controls::button(this, "cmdClose", QStringLiteral("E&xit"),
-                                         twips(6000, 2760, 1245, 375), font());
-    connect(exit, &QPushButton::clicked, this, &PromotionWindow::endProgram);
-
-    QGroupBox *referFrame
-        = navyFrame(this, "Frame2", "Refer A Friend", twips(120, 3240, 7065, 1455));
+// The vendor's other programs: a text and a link; gives the link.
+LinkLabel *PromotionWindow::createDownloadsPanel()
+{
     QGroupBox *downloads
         = navyFrame(this, "Frame6", "Download Dezezuve Softwares", twips(7320, 120, 3735, 4575));
     Controls::label(downloads, "Label3",
@@ -98,19 +118,8 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
     LinkLabel *goToHome = Controls::link(
         downloads, "lblGoToHome", QStringLiteral("Click Here To Visit Dezezuve Softwares"),
         twips(75, 4250, 0, 0), verdana(9, Bold | Underlined), Yellow);
-
-    // The visit button is a plain push button: it never stays ticked, so each click opens the
-    // page exactly once.
-    Controls::openPagesFrom(m_platform, {
-                                            {visit, PageKey::HomePage},
-                                            {goToHome, PageKey::Daderividuvavarez},
-                                        });
-
-    QPushButton *submit = createReferralForm(referFrame);
-    Controls::chainTabOrder({exit, visit, m_nameEdit, submit, m_emailEdit, m_friendEmailEdit,
-                             m_friendNameEdit, m_messageEdit, goToHome});
-
-    exit->setFocus();
+    Controls::openPagesFrom(m_platform, {{goToHome, PageKey::Daderividuvavarez}});
+    return goToHome;
 }
 
 QPushButton *PromotionWindow::createReferralForm(QGroupBox *frame)

@@ -9,6 +9,7 @@ class QPushButton;
 
 namespace rori {
 
+class LinkLabel;
 class Platform;
 class PromptLineEdit;
 class PromptTextEdit;
@@ -30,7 +31,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void createHeader();
+    QPushButton *createVisitButton();
     QPushButton *createReferralForm(QGroupBox *frame);
+    LinkLabel *createDownloadsPanel();
     void submitReferral();
 
     Platform &m_platform;
