@@ -244,12 +244,7 @@ clock_past_9999() {
 # that was typed may reach the program's output.
 long_referral_stays_private() {
     fresh_home long-referral
-    store "$today"
-    start
-    local pid=$last_pid main promotion
-    main=$(wait_for "$MainTitle") || return 1
-    press "$main" alt+F4
-    promotion=$(wait_for_promotion) || return 1
+    open_promotion || return 1
     head -c 140000 /dev/zero | tr '\0' 'm' | to_clipboard || return 1
     press "$promotion" Tab Tab
     xdotool type --delay 20 Zedsecretname
@@ -261,8 +256,8 @@ long_referral_stays_private() {
     xdotool type --delay 20 Amy
     xdotool key Tab ctrl+v alt+n
     # Then a message short enough: its address reaching the browser shows that the long one,
-    # sent first, reached none.
-    press "$promotion" Tab Tab Tab Tab Tab Tab Tab ctrl+a
+    # sent first, reached none. The access key leaves the focus in the message.
+    press "$promotion" ctrl+a
     xdotool type --delay 20 Hi
     xdotool key alt+n
     for _ in $(seq 50); do [ -s "$work/browser.log" ] && break; sleep 0.1; done
@@ -382,12 +377,7 @@ huge_file_is_not_loaded() {
 # answers at once.
 huge_paste_keeps_the_window_responsive() {
     fresh_home huge-paste
-    store "$today"
-    start
-    local pid=$last_pid main promotion
-    main=$(wait_for "$MainTitle") || return 1
-    press "$main" alt+F4
-    promotion=$(wait_for_promotion) || return 1
+    open_promotion || return 1
     head -c 1000000 /dev/zero | tr '\0' 'm' | to_clipboard || return 1
     # Exit, the visit button, the name, submit, the e-mail, the friend's e-mail, the friend's
     # name, then the message.

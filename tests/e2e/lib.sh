@@ -138,6 +138,18 @@ exit_normally() {
     ended_with "$pid" 0
 }
 
+# Starts the program with a date that keeps the reminder quiet and closes its main window:
+# sets pid and promotion, the promotion window's id.
+open_promotion() {
+    store "$(date +%F)"
+    start
+    pid=$last_pid
+    local main
+    main=$(wait_for "$MainTitle") || return 1
+    press "$main" alt+F4
+    promotion=$(wait_for_promotion)
+}
+
 # Shows that the program has handled every key sent to it so far: the about window, asked for
 # now, opens and closes again. Call it before checking that something did not happen.
 answers() {
@@ -151,7 +163,8 @@ answers() {
 # Puts text on the clipboard, and returns once it can be pasted.
 to_clipboard() {
     # Explicitly from this function's input: a command in the background reads nothing otherwise.
-    xclip -selection clipboard -loops 1 <&0 &
+    # It serves a few requests: the check below takes one, and a paste may take two.
+    xclip -selection clipboard -loops 5 <&0 &
     for _ in $(seq 50); do
         [ -n "$(xclip -o -selection clipboard 2>/dev/null | head -c 1)" ] && return 0
         sleep 0.1
