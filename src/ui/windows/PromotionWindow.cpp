@@ -125,7 +125,7 @@ LinkLabel *PromotionWindow::createDownloadsPanel()
 QPushButton *PromotionWindow::createReferralForm(QGroupBox *frame)
 {
     using namespace Referral;
-    auto field = [this, frame](const char *name, const char *prompt, const QRect &place) {
+    auto field = [frame](const char *name, const char *prompt, const QRect &place) {
         auto *field = new PromptLineEdit(QString::fromLatin1(prompt), frame);
         // Not the frame's caption font.
         Controls::place(field, name, place, verdana(8.25));
