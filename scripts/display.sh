@@ -35,15 +35,23 @@ start_xvfb() {
     return 1
 }
 
-# Returns once openbox has taken the display (it owns the window manager selection).
+# Returns once openbox has taken the display (it owns the window manager selection). On a loaded
+# machine it has been seen to go without a word: it is started again, up to three times.
 start_window_manager() {
-    openbox >/dev/null 2>&1 &
-    wm_pid=$!
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && return 0
-        sleep 0.1
+    for _ in 1 2 3; do
+        openbox >/dev/null 2>&1 &
+        wm_pid=$!
+        for _ in $(seq 50); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null &&
+                return 0
+            kill -0 "$wm_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$wm_pid" 2>/dev/null
+        wait "$wm_pid" 2>/dev/null
     done
     echo "  the window manager did not start" >&2
+    return 1
 }
 
 stop_display() {

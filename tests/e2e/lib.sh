@@ -19,8 +19,8 @@ trap cleanup EXIT
 
 # shellcheck source=scripts/display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/display.sh"
-start_xvfb "$work"
-start_window_manager
+start_xvfb "$work" || exit 1
+start_window_manager || exit 1
 
 mkdir "$work/bin"
 cat >"$work/bin/xdg-open" <<SCRIPT

@@ -40,8 +40,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-start_xvfb "$work"
-start_window_manager
+start_xvfb "$work" || exit 1
+start_window_manager || exit 1
 
 # Runs a command and counts its outcome under the label given first.
 check() {
