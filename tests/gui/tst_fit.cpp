@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,7 +36,8 @@ constexpr FontSet FontSets[] = {
 };
 
 // Every visible text of the window against its place: a wrapped label needs no more height
-// than it has, any other label and every button caption no more width.
+// than it has, any other label and every button caption no more width; a label sized to its
+// text stays inside its container and off the frames beside it.
 QStringList textsThatDoNotFit(const QWidget *window)
 {
     QStringList cut;
@@ -47,6 +49,14 @@ QStringList textsThatDoNotFit(const QWidget *window)
                               : label->sizeHint().width() <= label->width();
         if (!fits)
             cut << label->objectName() + u' ' + label->font().toString();
+        const QWidget *container = label->parentWidget();
+        if (!container->rect().contains(label->geometry()))
+            cut << label->objectName() + QStringLiteral(" leaves its container");
+        for (const QGroupBox *frame :
+             container->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
+            if (frame->isVisibleTo(window) && frame->geometry().intersects(label->geometry()))
+                cut << label->objectName() + QStringLiteral(" runs into ") + frame->objectName();
+        }
     }
     for (const QPushButton *button : window->findChildren<QPushButton *>()) {
         if (!button->isVisibleTo(window))

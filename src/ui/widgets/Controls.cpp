@@ -18,6 +18,8 @@ namespace {
 
 // The font a control was placed with, before any narrowing.
 constexpr char PlacedFont[] = "roriPlacedFont";
+// For a control sized to its text: the most width it may take.
+constexpr char Room[] = "roriRoom";
 
 // Whether the control's text keeps within its place.
 bool fits(const QWidget *control)
@@ -27,6 +29,8 @@ bool fits(const QWidget *control)
             return true;
         if (label->wordWrap())
             return label->heightForWidth(label->width()) <= label->height();
+        if (const int room = label->property(Room).toInt(); room > 0)
+            return label->sizeHint().width() <= room;
         const QSize needed = label->sizeHint();
         return needed.width() <= label->width() && needed.height() <= label->height();
     }
@@ -47,21 +51,25 @@ bool fits(const QWidget *control)
 void fitToPlace(QWidget *control)
 {
     const QFont placedFont = control->property(PlacedFont).value<QFont>();
-    control->setFont(placedFont);
-    if (!Appearance::isStandIn(placedFont) || fits(control))
+    const bool sizedToText = control->property(Room).toInt() > 0;
+    auto tryFont = [control, sizedToText](const QFont &font) {
+        control->setFont(font);
+        if (sizedToText)
+            control->adjustSize();
+        return fits(control);
+    };
+    if (tryFont(placedFont) || !Appearance::isStandIn(placedFont))
         return;
     QFont font = placedFont;
     for (const int stretch : {int(QFont::SemiCondensed), int(QFont::Condensed)}) {
         font.setStretch(stretch);
-        control->setFont(font);
-        if (fits(control))
+        if (tryFont(font))
             return;
     }
     const qreal points = placedFont.pointSizeF();
     for (qreal smaller = points - 0.25; smaller >= points * 0.7; smaller -= 0.25) {
         font.setPointSizeF(smaller);
-        control->setFont(font);
-        if (fits(control))
+        if (tryFont(font))
             return;
     }
 }
@@ -73,8 +81,16 @@ Control *placed(Control *control, const char *name, const QRect &place, const QF
     control->setFont(font);
     control->setProperty(PlacedFont, font);
     if (place.isEmpty()) {
+        // Sized to its text, within the width given, else within its container.
         control->move(place.topLeft());
+        const QWidget *container = control->parentWidget();
+        const int room = place.width() > 0 ? place.width()
+                         : container       ? container->width() - place.x()
+                                           : 0;
+        control->setProperty(Room, room);
         control->adjustSize();
+        if (room > 0)
+            fitToPlace(control);
     } else {
         control->setGeometry(place);
         fitToPlace(control);

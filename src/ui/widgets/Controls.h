@@ -25,7 +25,8 @@ class Platform;
 
 // The one way every window makes its controls: the given name as the object name, the place
 // (from Appearance::twips), the font and, where the layout fixes it, the text colour. A place
-// with no size lets the control take the size of its text; a label with a size wraps its words.
+// with no height lets the control take the size of its text, up to the width given or else to
+// its container's edge; a label with a size wraps its words.
 // Where a stand-in font is too wide or too tall for the place, the text is set narrower.
 namespace Controls {
 

@@ -21,6 +21,9 @@ using VendorPages::PageKey;
 
 namespace {
 
+// From the caption's left edge to the downloads frame, less a gap.
+constexpr int CaptionRoom = 7320 - 1080 - 120;
+
 QGroupBox *navyFrame(QWidget *parent, const char *name, const char *caption, const QRect &place)
 {
     QGroupBox *frame = Controls::frame(parent, name, QString::fromLatin1(caption), place,
@@ -70,7 +73,8 @@ void PromotionWindow::createHeader()
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(applicationIcon().pixmap(32, 32));
     // The window is white on every palette, so its own texts are black on every palette too.
-    Controls::label(this, "lblPromotionCaption", windowTitle(), twips(1080, 240, 0, 0),
+    // Sized to its text, up to the downloads frame.
+    Controls::label(this, "lblPromotionCaption", windowTitle(), twips(1080, 240, CaptionRoom, 0),
                     Appearance::font("MS Sans Serif", 18), Qt::black);
 
     m_platform.seedRandom();
