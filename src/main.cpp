@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ProcessSetup.h"
 #include "ProgramIdentity.h"
 #include "ProgramRun.h"
 #include "QtPlatform.h"
@@ -12,7 +13,7 @@ int main(int argc, char *argv[])
         return *status;
     // A menu bar of our own: looking for a desktop-wide one would ask D-Bus at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    if (!rori::QtPlatform::prepareProcess())
+    if (!rori::ProcessSetup::prepare())
         return 1;
     QApplication app(argc, argv);
     // The program ends through its own end-of-program step, not when the main window closes.

@@ -9,22 +9,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <chrono>
-#include <cstdlib>
 #include <random>
-
-#include <cstdio>
-#include <mutex>
-#include <vector>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
 #ifdef Q_OS_UNIX
-#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,31 +69,6 @@ bool processRuns(qint64 pid)
     return pid > 0 && ::kill(pid_t(pid), 0) == 0;
 }
 
-void ignoreSignal(int) { }
-
-// Whether count threads can live at once besides this one: each waits for the gate this thread
-// holds, so all of them exist together before any ends.
-bool threadsCanStart(int count)
-{
-    static pthread_mutex_t gate = PTHREAD_MUTEX_INITIALIZER;
-    auto pass = [](void *) -> void * {
-        ::pthread_mutex_lock(&gate);
-        ::pthread_mutex_unlock(&gate);
-        return nullptr;
-    };
-    ::pthread_mutex_lock(&gate);
-    std::vector<pthread_t> started;
-    for (int i = 0; i < count; ++i) {
-        pthread_t thread;
-        if (::pthread_create(&thread, nullptr, pass, nullptr) != 0)
-            break;
-        started.push_back(thread);
-    }
-    ::pthread_mutex_unlock(&gate);
-    for (const pthread_t thread : started)
-        ::pthread_join(thread, nullptr);
-    return started.size() == size_t(count);
-}
 #else
 QString lockDirectory()
 {
@@ -128,82 +96,7 @@ bool processRuns(qint64 pid)
 }
 #endif
 
-// The first words of Qt's platform layer, which name the cause of a fatal error at start-up (no
-// display, a display that does not answer, a platform that is missing). They speak of the
-// display, never of anything the user typed. Any thread may add to them.
-QByteArrayList platformWarnings;
-std::mutex platformWarningsGuard;
-
-void reportFatal(const QString &message)
-{
-    const std::lock_guard guard(platformWarningsGuard);
-    QByteArray line = ExecutableName;
-    if (message.contains(QLatin1StringView("platform plugin"))) {
-        line += ": cannot start without a display: ";
-        line += platformWarnings.isEmpty() ? message.section(u'\n', 0, 0).trimmed().toUtf8()
-                                           : platformWarnings.join("; ");
-    } else {
-        line += ": cannot go on: " + message.section(u'\n', 0, 0).trimmed().toUtf8();
-    }
-    line += '\n';
-    std::fputs(line.constData(), stderr);
-    std::fflush(stderr);
-    // No core dump: the cause lies outside the program, and the line says what it is.
-    std::_Exit(1);
-}
-
 } // namespace
-
-bool QtPlatform::prepareProcess()
-{
-    // Qt's own warnings can carry an address with what the user typed into the referral form;
-    // nothing the user typed may reach a stream or a log. A fatal error is the exception: it
-    // ends the program, and the user must learn why.
-    qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (type == QtFatalMsg)
-                reportFatal(message);
-            if (!context.category || !QByteArrayView(context.category).startsWith("qt.qpa"))
-                return;
-            const std::lock_guard guard(platformWarningsGuard);
-            if (platformWarnings.size() < 4)
-                platformWarnings.append(message.section(u'\n', 0, 0).trimmed().toUtf8());
-        });
-#ifdef Q_OS_UNIX
-    // A write to a stream nobody reads any more (a closed terminal), or beyond the user's file
-    // size limit, fails like any other write instead of killing the program. A handler rather
-    // than SIG_IGN, so that the browser the program starts gets the usual defaults.
-    struct sigaction quiet = {};
-    quiet.sa_handler = ignoreSignal;
-    quiet.sa_flags = SA_RESTART;
-    sigemptyset(&quiet.sa_mask);
-    ::sigaction(SIGPIPE, &quiet, nullptr);
-    ::sigaction(SIGXFSZ, &quiet, nullptr);
-
-    // Qt's X11 connection and its D-Bus connection each need a thread; when one cannot start,
-    // Qt waits for it for ever with no window. Better to say so now, before the instance lock
-    // is taken.
-    if (!threadsCanStart(2)) {
-        std::fprintf(stderr,
-                     "%s: cannot start: the threads it needs cannot be started (the limit on the "
-                     "user's processes is reached)\n",
-                     ExecutableName);
-        return false;
-    }
-
-    // With no session bus to talk to, D-Bus would start one for this process and leave it
-    // running after the program ends. The user's own bus, where there is one, is still used.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
-        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-        const QFileInfo bus(QString::fromLocal8Bit(runtime) + QLatin1StringView("/bus"));
-        qputenv("DBUS_SESSION_BUS_ADDRESS",
-                !runtime.isEmpty() && bus.exists() && !bus.isDir() && !bus.isFile()
-                    ? "unix:path=" + runtime + "/bus"
-                    : QByteArray("disabled:"));
-    }
-#endif
-    return true;
-}
 
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
@@ -250,12 +143,12 @@ void QtPlatform::openAddress(const QUrl &address)
 
 std::optional<QString> QtPlatform::readSetting(const QString &section, const QString &name)
 {
-    return SettingsStore::read(applicationKey(), section + u'/' + name);
+    return SettingsStore::read(applicationKey(), section, name);
 }
 
 bool QtPlatform::writeSetting(const QString &section, const QString &name, const QString &value)
 {
-    return SettingsStore::write(applicationKey(), section + u'/' + name, value);
+    return SettingsStore::write(applicationKey(), section, name, value);
 }
 
 bool QtPlatform::acquireInstanceLock()

@@ -16,13 +16,6 @@ public:
     QtPlatform();
     ~QtPlatform() override;
 
-    // Before the QApplication: keeps Qt's messages off the streams (a fatal one becomes one
-    // line and exit status 1), lets writes to a closed stream or past the file size limit fail
-    // instead of killing the process, and stops D-Bus from starting a session bus that would
-    // outlive the program. False, having said why on standard error, when the program cannot
-    // run here.
-    static bool prepareProcess();
-
     MessageAnswer messageBox(const QString &text, const QString &caption, MessageIcon icon,
                              MessageButtons buttons, QWidget *parent) override;
     void openAddress(const QUrl &address) override;
