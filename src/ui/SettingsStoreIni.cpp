@@ -81,7 +81,7 @@ std::optional<QByteArray> contents(const QString &path)
 
 } // namespace
 
-std::optional<QString> read(const QString &program, const QString &key)
+std::optional<QString> read(const QString &program, const QString &section, const QString &name)
 {
     const QString path = filePath(program);
     if (!usable(path))
@@ -89,11 +89,11 @@ std::optional<QString> read(const QString &program, const QString &key)
     const std::optional<QByteArray> bytes = contents(path);
     if (!bytes)
         return std::nullopt;
-    const qsizetype slash = key.indexOf(u'/');
-    return IniText::value(*bytes, key.first(slash), key.sliced(slash + 1));
+    return IniText::value(*bytes, section, name);
 }
 
-bool write(const QString &program, const QString &key, const QString &value)
+bool write(const QString &program, const QString &section, const QString &name,
+           const QString &value)
 {
     const QString path = filePath(program);
     // The save makes the folder; the lock file needs it first.
@@ -108,9 +108,7 @@ bool write(const QString &program, const QString &key, const QString &value)
     const std::optional<QByteArray> before = contents(path);
     if (!before)
         return false;
-    const qsizetype slash = key.indexOf(u'/');
-    const std::optional<QByteArray> after
-        = IniText::withValue(*before, key.first(slash), key.sliced(slash + 1), value);
+    const std::optional<QByteArray> after = IniText::withValue(*before, section, name, value);
     if (!after)
         return false;
     // The new text goes to a file of its own, which replaces the old one only once it is

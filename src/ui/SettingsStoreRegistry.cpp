@@ -28,21 +28,28 @@ QString normalised(const QString &value)
     return date.isValid() ? date.toString(Qt::ISODate) : value;
 }
 
+// The subkey of the section, and the value's name in it.
+QString keyOf(const QString &section, const QString &name)
+{
+    return section + u'/' + name;
+}
+
 } // namespace
 
-std::optional<QString> read(const QString &program, const QString &key)
+std::optional<QString> read(const QString &program, const QString &section, const QString &name)
 {
     const QSettings settings(registryKey(program), QSettings::NativeFormat);
-    const QString value = settings.value(key).toString();
+    const QString value = settings.value(keyOf(section, name)).toString();
     if (settings.status() != QSettings::NoError)
         return std::nullopt;
     return normalised(value);
 }
 
-bool write(const QString &program, const QString &key, const QString &value)
+bool write(const QString &program, const QString &section, const QString &name,
+           const QString &value)
 {
     QSettings settings(registryKey(program), QSettings::NativeFormat);
-    settings.setValue(key, value);
+    settings.setValue(keyOf(section, name), value);
     settings.sync();
     return settings.status() == QSettings::NoError;
 }
