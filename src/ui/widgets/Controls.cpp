@@ -18,7 +18,7 @@ namespace {
 
 // The font a control was placed with, before any narrowing.
 constexpr char PlacedFont[] = "roriPlacedFont";
-// For a control sized to its text: the most width it may take.
+// For a control sized to its text: the most width it may take, 0 for no limit.
 constexpr char Room[] = "roriRoom";
 
 // Whether the control's text keeps within its place.
@@ -29,8 +29,8 @@ bool fits(const QWidget *control)
             return true;
         if (label->wordWrap())
             return label->heightForWidth(label->width()) <= label->height();
-        if (const int room = label->property(Room).toInt(); room > 0)
-            return label->sizeHint().width() <= room;
+        if (const QVariant room = label->property(Room); room.isValid())
+            return room.toInt() <= 0 || label->sizeHint().width() <= room.toInt();
         const QSize needed = label->sizeHint();
         return needed.width() <= label->width() && needed.height() <= label->height();
     }
@@ -51,7 +51,7 @@ bool fits(const QWidget *control)
 void fitToPlace(QWidget *control)
 {
     const QFont placedFont = control->property(PlacedFont).value<QFont>();
-    const bool sizedToText = control->property(Room).toInt() > 0;
+    const bool sizedToText = control->property(Room).isValid();
     auto tryFont = [control, sizedToText](const QFont &font) {
         control->setFont(font);
         if (sizedToText)
@@ -78,7 +78,6 @@ template <typename Control>
 Control *placed(Control *control, const char *name, const QRect &place, const QFont &font)
 {
     control->setObjectName(QLatin1StringView(name));
-    control->setFont(font);
     control->setProperty(PlacedFont, font);
     if (place.isEmpty()) {
         // Sized to its text, within the width given, else within its container.
@@ -88,13 +87,10 @@ Control *placed(Control *control, const char *name, const QRect &place, const QF
                          : container       ? container->width() - place.x()
                                            : 0;
         control->setProperty(Room, room);
-        control->adjustSize();
-        if (room > 0)
-            fitToPlace(control);
     } else {
         control->setGeometry(place);
-        fitToPlace(control);
     }
+    fitToPlace(control);
     return control;
 }
 
@@ -110,6 +106,12 @@ Label *textLabel(Label *label, const char *name, const QRect &place, const QFont
 }
 
 } // namespace
+
+void nameWindow(QWidget *window, const char *name)
+{
+    window->setObjectName(QLatin1StringView(name));
+    window->setWindowRole(window->objectName());
+}
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &place,
               const QFont &font, std::optional<QColor> colour, Qt::Alignment alignment)

@@ -30,6 +30,10 @@ class Platform;
 // Where a stand-in font is too wide or too tall for the place, the text is set narrower.
 namespace Controls {
 
+// The given name as the window's object name, and as its role, which tells it apart from the
+// other windows of the same title for the desktop and its tools.
+void nameWindow(QWidget *window, const char *name);
+
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &place,
               const QFont &font, std::optional<QColor> colour = {},
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);

@@ -18,9 +18,7 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("frmAbout"));
-    // Tells the window apart from the others of the same title, for the desktop and its tools.
-    setWindowRole(objectName());
+    Controls::nameWindow(this, "frmAbout");
     setWindowTitle(QString::fromLatin1(WindowTitle));
     setWindowIcon(applicationIcon());
     setFixedSize(px(7035), px(3375));

@@ -15,14 +15,12 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 
-#include <optional>
 #include <variant>
 
 namespace rori {
@@ -58,9 +56,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
                               | Qt::WindowCloseButtonHint)
     , m_platform(platform)
 {
-    setObjectName(QStringLiteral("frmMain"));
-    // Tells the window apart from the others of the same title, for the desktop and its tools.
-    setWindowRole(objectName());
+    Controls::nameWindow(this, "frmMain");
     setWindowTitle(QString::fromLatin1(WindowTitle));
 
     auto *client = new QWidget(this);

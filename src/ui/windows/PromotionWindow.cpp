@@ -41,9 +41,7 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
     , m_platform(platform)
 {
     // Topmost comes from the window flags, which must be in place before the window is shown.
-    setObjectName(QStringLiteral("frmPromotion"));
-    // Tells the window apart from the others of the same title, for the desktop and its tools.
-    setWindowRole(objectName());
+    Controls::nameWindow(this, "frmPromotion");
     setWindowTitle(QString::fromLatin1(WindowTitle));
     setWindowIcon(applicationIcon());
     setFixedSize(px(11115), px(4725));
