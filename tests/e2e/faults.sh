@@ -315,7 +315,7 @@ needs_root() {
 disk_full_keeps_the_file() {
     needs_root "a small file system of the test's own" || return 0
     fresh_home disk-full
-    local out="$HOME/after" original='[Window]
+    local out="$HOME/after" before='[Window]
 Left=10
 ; keep me
 [Settings]
@@ -325,22 +325,22 @@ Duration=
     # In a private mount namespace: a small tmpfs over the configuration folder, filled up to
     # one free block; the program runs, then what it left is copied out.
     unshare -m sh -c '
-        config=$1 out=$2 program=$3 original=$4
+        config=$1 out=$2 program=$3 before=$4
         mount -t tmpfs -o size=64k tmpfs "$config" || exit 1
-        printf "%s" "$original" >"$config/VUVedeRadaradezedArurIvuzevirud.ini"
+        printf "%s" "$before" >"$config/VUVedeRadaradezedArurIvuzevirud.ini"
         dd if=/dev/zero of="$config/filler" bs=4096 2>/dev/null
         truncate -s -4096 "$config/filler"
         "$program"
         status=$?
         rm "$config/filler"
         cp -a "$config/." "$out/"
-        exit $status' sh "$XDG_CONFIG_HOME" "$out" "$program" "$original" \
+        exit $status' sh "$XDG_CONFIG_HOME" "$out" "$program" "$before" \
         >>"$work/program.log" 2>&1 &
     local pid=$!
     local main
     main=$(wait_for "$MainTitle") || return 1
     exit_normally "$pid" "$main" || return 1
-    [ "$(cat "$out/VUVedeRadaradezedArurIvuzevirud.ini"; echo x)" = "${original}x" ] ||
+    [ "$(cat "$out/VUVedeRadaradezedArurIvuzevirud.ini"; echo x)" = "${before}x" ] ||
         { echo "  the file changed: $(ls -la "$out"; od -c "$out"/*.ini | head)" >&2; return 1; }
     [ "$(ls -A "$out")" = VUVedeRadaradezedArurIvuzevirud.ini ] ||
         { echo "  left beside it: $(ls -A "$out")" >&2; return 1; }
