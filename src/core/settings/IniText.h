@@ -8,18 +8,22 @@
 // One value of an INI file, read and changed in the file's own bytes, so that everything else
 // in the file (other sections and keys, comments, a byte-order mark, line endings, even lines
 // that make no sense) stays exactly as it was.
+//
+// The file means here what it means to QSettings in its INI format, the reader the desktop's
+// other tools use: a line ends at a line break outside quotes or at a ';' outside quotes, a
+// backslash joins the next line, "[name" opens a section whatever follows its ']', names carry
+// %XX escapes, and of several values the one read last counts, sections taken in name order.
 namespace rori::IniText {
 
-// The value of key in section, as a settings library reads it: "[section]" lines open a
-// section, "key=value" lines give a value (spaces around both trimmed, an unquoted value ends
-// at ';', a quoted one at its closing quote), lines starting with ';' or '#' are comments, and
-// the last of several values counts. Empty when the key is absent.
-QString value(const QByteArray &text, const QString &section, const QString &key);
+// The value of key in section as that reader gives it; empty when the key is absent or its
+// value is no plain text (a list, a variant).
+[[nodiscard]] QString value(const QByteArray &text, const QString &section, const QString &key);
 
-// The text with that value set: the last line that gives it is rewritten, else a line is added
-// to the last such section, else the section is added at the end. nullopt when the value could
-// not be read back unchanged from a line of its own (line breaks, quotes, ';', outer spaces).
-std::optional<QByteArray> withValue(const QByteArray &text, const QString &section,
-                                    const QString &key, const QString &value);
+// The text with that value set: the line that gives it is rewritten, else a line is added to
+// the last such section, else the section is added at the end. nullopt when the reader would
+// then see anything else changed, or not see exactly this value (line breaks, quotes, ';',
+// backslashes, commas, outer spaces).
+[[nodiscard]] std::optional<QByteArray> withValue(const QByteArray &text, const QString &section,
+                                                  const QString &key, const QString &value);
 
 } // namespace rori::IniText
