@@ -15,7 +15,13 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     if (!rori::ProcessSetup::prepare())
         return 1;
-    QApplication app(argc, argv);
+    // The settings and the instance lock are keyed by the program's own name, whatever name it
+    // was started under (a link of another name, a renamed copy).
+    QCoreApplication::setApplicationName(QString::fromLatin1(rori::ExecutableName));
+    // Qt's own options (-reverse, -title, -style, ...) are none of the program's: Qt sees no
+    // argument. Its environment variables still apply.
+    int qtArguments = 1;
+    QApplication app(qtArguments, argv);
     // The program ends through its own end-of-program step, not when the main window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(rori::DesktopId));

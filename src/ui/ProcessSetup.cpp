@@ -3,7 +3,6 @@
 #include "ProgramIdentity.h"
 
 #include <QByteArrayList>
-#include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
 
@@ -14,6 +13,8 @@
 #ifdef Q_OS_UNIX
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace rori::ProcessSetup {
@@ -68,6 +69,20 @@ bool qtThreadsCanStart()
         ::pthread_join(threads[i], nullptr);
     return started == 2;
 }
+// The bus in the runtime folder, where the D-Bus library itself would take it: the folder is
+// the user's own and no one else's to enter, and the socket is the user's. Another user's socket
+// in a shared folder would otherwise be handed every key the user types, through the
+// accessibility bus it names.
+bool usersOwnBus(const QByteArray &runtime)
+{
+    struct stat folder;
+    struct stat bus;
+    return runtime.startsWith('/') && ::stat(runtime.constData(), &folder) == 0
+           && S_ISDIR(folder.st_mode) && folder.st_uid == ::getuid()
+           && (folder.st_mode & (S_IRWXG | S_IRWXO)) == 0
+           && ::stat((runtime + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode)
+           && bus.st_uid == ::getuid();
+}
 #endif
 
 } // namespace
@@ -112,11 +127,8 @@ bool prepare()
     // running after the program ends. The user's own bus, where there is one, is still used.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-        const QFileInfo bus(QString::fromLocal8Bit(runtime) + QLatin1StringView("/bus"));
         qputenv("DBUS_SESSION_BUS_ADDRESS",
-                !runtime.isEmpty() && bus.exists() && !bus.isDir() && !bus.isFile()
-                    ? "unix:path=" + runtime + "/bus"
-                    : QByteArray("disabled:"));
+                usersOwnBus(runtime) ? "unix:path=" + runtime + "/bus" : QByteArray("disabled:"));
     }
 #endif
     return true;

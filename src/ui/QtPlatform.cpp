@@ -1,5 +1,6 @@
 #include "QtPlatform.h"
 
+#include "PrivateFolder.h"
 #include "ProgramIdentity.h"
 #include "SettingsStore.h"
 #include "widgets/Appearance.h"
@@ -21,6 +22,8 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace rori {
@@ -33,34 +36,42 @@ QString applicationKey()
 }
 
 #ifdef Q_OS_UNIX
-// A folder only this user can write to, or nothing: a lock file in a folder that others can
-// write to could be planted by another user to keep this one's copy from starting.
-bool privateFolder(const QByteArray &path)
-{
-    struct stat info;
-    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode)
-           && info.st_uid == ::getuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
 // The runtime folder when it is the user's own; else a folder of the user's own in the
-// temporary folder, made private on first use. Empty when neither can be had: the program then
-// runs without a lock rather than share one.
+// temporary folder, made private on first use; else, when another user has taken that name
+// first, one in the user's cache folder. Empty when none can be had: the program then runs
+// without a lock rather than share one.
 QString lockDirectory()
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (runtime.startsWith('/') && privateFolder(runtime))
+    if (runtime.startsWith('/') && PrivateFolder::isPrivate(runtime))
         return QFile::decodeName(runtime);
-    const QByteArray own = QFile::encodeName(QDir::tempPath()) + '/'
-                           + QFile::encodeName(applicationKey()) + '-'
-                           + QByteArray::number(::getuid());
-    ::mkdir(own.constData(), 0700);
-    return privateFolder(own) ? QFile::decodeName(own) : QString();
+    const QByteArray key = QFile::encodeName(applicationKey());
+    const QByteArray temporary
+        = QFile::encodeName(QDir::tempPath()) + '/' + key + '-' + QByteArray::number(::getuid());
+    ::mkdir(temporary.constData(), 0700);
+    if (PrivateFolder::isPrivate(temporary))
+        return QFile::decodeName(temporary);
+    QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    if (!cache.startsWith('/')) {
+        const QByteArray home = qgetenv("HOME");
+        if (!home.startsWith('/'))
+            return QString();
+        cache = home + "/.cache";
+    }
+    const QByteArray own = cache + '/' + key;
+    return PrivateFolder::make(own) && PrivateFolder::isPrivate(own) ? QFile::decodeName(own)
+                                                                     : QString();
 }
 
-bool ownedByUser(const QString &path)
+// What the lock library may be given: nothing yet, or a small regular file of the user's own.
+// It opens and reads the path before it looks at what is there, so a FIFO would block it for
+// ever, and a link to an endless device or a huge file would fill the memory.
+bool usableLockPath(const QString &path)
 {
     struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && info.st_uid == ::getuid();
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT;
+    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_size <= 4096;
 }
 
 // A process this user cannot signal belongs to someone else, so it is no copy of this user's.
@@ -76,9 +87,11 @@ QString lockDirectory()
     return QDir::tempPath();
 }
 
-bool ownedByUser(const QString &)
+bool usableLockPath(const QString &path)
 {
-    return true;
+    // Another user's temporary folder is out of reach on Windows; only what the path is counts.
+    const QFileInfo info(path);
+    return !info.exists() || (info.isFile() && !info.isSymLink() && info.size() <= 4096);
 }
 
 // A process this user cannot open belongs to someone else, so it is no copy of this user's.
@@ -176,16 +189,17 @@ bool QtPlatform::takeInstanceLock()
     // Only a lock held by a live copy of this user's stops this one. A copy that is writing its
     // lock file right now has not named itself in it yet, so an unnamed lock file is looked at
     // again for a moment; a lock that cannot be made at all (a directory at its path, a
-    // read-only folder) lets the program run without one, and so does a lock file another user
-    // owns.
+    // read-only folder) lets the program run without one, and so does anything at its path
+    // that is not a small lock file of the user's own.
     for (int attempt = 0; attempt < 25; ++attempt) {
+        if (!usableLockPath(path))
+            return true;
         // Held for the life of the process; a holder that died is taken over at once.
         if (lock->tryLock(0)) {
             m_instanceLock = std::move(lock);
             return true;
         }
-        if (lock->error() != QLockFile::LockFailedError || !QFileInfo(path).isFile()
-            || !ownedByUser(path))
+        if (lock->error() != QLockFile::LockFailedError)
             return true;
         qint64 holder = 0;
         if (lock->getLockInfo(&holder, nullptr, nullptr)) {

@@ -1,5 +1,7 @@
 #include "SettingsStore.h"
 
+#include "PrivateFolder.h"
+
 #include "settings/IniText.h"
 
 #include <QDir>
@@ -8,8 +10,13 @@
 #include <QLockFile>
 #include <QSaveFile>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace rori::SettingsStore {
 
@@ -50,19 +57,85 @@ QString filePath(const QString &program)
     return config + u'/' + program + QLatin1StringView(".ini");
 }
 
+// A link at the path is followed only where the user alone could have made it: the user owns
+// it, and no other user can put another in its place (the folder is not writable by others, or
+// sticky). Another user's link in a shared folder would otherwise lead a save into any file the
+// user can write.
+bool trustedLink(const QByteArray &path, const struct stat &link)
+{
+    struct stat folder;
+    const QByteArray folderPath = QFile::encodeName(QFileInfo(QFile::decodeName(path)).path());
+    return link.st_uid == ::geteuid() && ::stat(folderPath.constData(), &folder) == 0
+           && ((folder.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (folder.st_mode & S_ISVTX) != 0);
+}
+
 // Only a regular file (or nothing yet) can hold the settings. Anything else at the path, a
 // FIFO that would block the first read for ever or a device that a save would replace, makes
-// the store unusable; so does a file too large to be the program's.
+// the store unusable; so does a file too large to be the program's, and a link the user did not
+// make.
 bool usable(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    const QFileInfo info(path); // isFile() and exists() follow a symbolic link
-    if (info.isSymLink() && !info.isFile())
-        return false; // a link to nothing would make a save create its target
-    if (!info.exists())
-        return true;
-    return info.isFile() && info.size() <= LargestFile;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    if (::lstat(name.constData(), &info) != 0)
+        return errno == ENOENT;
+    if (S_ISLNK(info.st_mode)) {
+        // A link to nothing would make a save create its target.
+        if (!trustedLink(name, info) || ::stat(name.constData(), &info) != 0)
+            return false;
+    }
+    return S_ISREG(info.st_mode) && info.st_size <= LargestFile;
+}
+
+// What a lock file of the settings library may be: a small regular file of the user's own, or
+// nothing yet. Anything else (a FIFO, a link to a device, a huge file) would block or exhaust the
+// library, which opens and reads the path before it looks at what it is.
+bool usableLock(const QString &path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT;
+    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_size <= 4096;
+}
+
+// The new file takes the old one's owner, group, mode, access control lists and other extended
+// attributes, as far as the user may set them. The owner can be kept only by root, and only
+// the owner's file can be replaced without changing hands: another's is not written.
+bool keepsWhatTheFileWas(int newFile, const QByteArray &path)
+{
+    struct stat old;
+    if (::stat(path.constData(), &old) != 0)
+        return errno == ENOENT;
+    if (old.st_uid != ::geteuid() && ::geteuid() != 0)
+        return false;
+    if (ssize_t size = ::listxattr(path.constData(), nullptr, 0); size > 0) {
+        QByteArray names(size, '\0');
+        size = ::listxattr(path.constData(), names.data(), names.size());
+        for (const QByteArray &attribute : names.first(qMax<ssize_t>(size, 0)).split('\0')) {
+            if (attribute.isEmpty())
+                continue;
+            const ssize_t length = ::getxattr(path.constData(), attribute.constData(), nullptr, 0);
+            QByteArray value(qMax<ssize_t>(length, 0), '\0');
+            if (length >= 0
+                && ::getxattr(path.constData(), attribute.constData(), value.data(), value.size())
+                       == length)
+                ::fsetxattr(newFile, attribute.constData(), value.constData(), value.size(), 0);
+        }
+    }
+    // The group and owner first: changing them clears the set-id bits that the mode restores.
+    if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+        && ::fchown(newFile, old.st_uid, old.st_gid) != 0)
+        return false;
+    return ::fchmod(newFile, old.st_mode & 07777) == 0;
+}
+
+// A file its owner may not write is not the program's to rewrite.
+bool readOnly(const QByteArray &path)
+{
+    struct stat info;
+    return ::stat(path.constData(), &info) == 0 && (info.st_mode & S_IWUSR) == 0;
 }
 
 // The file's bytes: empty when it does not exist yet, nullopt when it cannot be read whole.
@@ -96,20 +169,26 @@ bool write(const QString &program, const QString &section, const QString &name,
            const QString &value)
 {
     const QString path = filePath(program);
+    const QByteArray pathBytes = QFile::encodeName(path);
     // The save makes the folder; the lock file needs it first.
-    if (!usable(path) || !QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!usable(path) || readOnly(pathBytes)
+        || !PrivateFolder::make(QFile::encodeName(QFileInfo(path).absolutePath())))
         return false;
     // A copy that could not take the instance lock may save at the same moment; the lock keeps
     // the two saves apart. One that cannot be had within a moment (a copy stuck in a save, or
     // something that is no lock file at the path) skips the save instead of waiting for ever.
-    QLockFile lock(path + QLatin1StringView(".lock"));
+    const QString lockPath = path + QLatin1StringView(".lock");
+    if (!usableLock(lockPath))
+        return false;
+    QLockFile lock(lockPath);
     if (!lock.tryLock(1000))
         return false;
     const std::optional<QByteArray> before = contents(path);
     if (!before)
         return false;
     const std::optional<QByteArray> after = IniText::withValue(*before, section, name, value);
-    if (!after)
+    // A file the program would refuse to read is never written.
+    if (!after || after->size() > LargestFile)
         return false;
     // The new text goes to a file of its own, which replaces the old one only once it is
     // complete: a full disk or a size limit leaves the old file as it was, and nothing beside it.
@@ -118,7 +197,8 @@ bool write(const QString &program, const QString &section, const QString &name,
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    if (file.write(*after) != after->size() || ::fsync(file.handle()) != 0) {
+    if (file.write(*after) != after->size() || !keepsWhatTheFileWas(file.handle(), pathBytes)
+        || ::fsync(file.handle()) != 0) {
         file.cancelWriting();
         return false;
     }

@@ -65,6 +65,7 @@ private slots:
     void submitOpensTheReferralAddressEachTime();
     void pasteIsCutToWhatTheAddressCarries_data();
     void pasteIsCutToWhatTheAddressCarries();
+    void tooLongAReferralIsRefusedWithAMessage();
 };
 
 void tst_PromotionWindow::message_data()
@@ -381,31 +382,68 @@ void tst_PromotionWindow::submitOpensTheReferralAddressEachTime()
 void tst_PromotionWindow::pasteIsCutToWhatTheAddressCarries_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<int>("longest");
-    // The address carries 131,071 bytes, 196 of them its fixed part; a line box holds 32,767
-    // characters.
-    QTest::newRow("message") << "txtMessage" << 130875;
-    QTest::newRow("name") << "txtName" << 32767;
-    QTest::newRow("friend's e-mail") << "txtFriendEmail" << 32767;
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<int>("copies");
+    // The address carries 131,071 bytes, 196 of them its fixed part: 130,875 for the message,
+    // where a letter takes one byte, a space three (%20) and a Chinese character nine (three
+    // bytes of UTF-8, each %XX). A line box holds 32,767 characters.
+    QTest::newRow("message") << "txtMessage"
+                             << "m" << 130875;
+    QTest::newRow("message of spaces") << "txtMessage"
+                                       << " " << 43625;
+    QTest::newRow("message in Chinese") << "txtMessage" << QString::fromUtf8("\u674e") << 14541;
+    QTest::newRow("message beyond the BMP")
+        << "txtMessage" << QString::fromUtf8("\U0001F600") << 10906;
+    QTest::newRow("name") << "txtName"
+                          << "m" << 32767;
+    QTest::newRow("friend's e-mail") << "txtFriendEmail"
+                                     << "m" << 32767;
 }
 
 void tst_PromotionWindow::pasteIsCutToWhatTheAddressCarries()
 {
     QFETCH(QString, field);
-    QFETCH(int, longest);
+    QFETCH(QString, character);
+    QFETCH(int, copies);
     Fixture f;
     auto *box = test::child<QWidget>(f.window.get(), field);
     box->setFocus(Qt::TabFocusReason);
     // One endless word, as a careless paste brings; it once froze the window for minutes.
-    QGuiApplication::clipboard()->setText(QString(1000000, u'm'));
+    QGuiApplication::clipboard()->setText(character.repeated(1000000 / character.size()));
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClicks(box, QStringLiteral("more"));
     const QString text = field == u"txtMessage" ? static_cast<QPlainTextEdit *>(box)->toPlainText()
                                                 : static_cast<QLineEdit *>(box)->text();
-    QCOMPARE(text.size(), longest);
-    QCOMPARE(text.count(u'm'), longest);
+    QCOMPARE(text.count(character), copies);
+    QVERIFY(QUrl::toPercentEncoding(text).size() <= 130875);
+}
+
+// A message as long as the field takes, sent with the other fields: the address would be too
+// long for a browser, and the user is asked for a shorter message, in the form's own words.
+void tst_PromotionWindow::tooLongAReferralIsRefusedWithAMessage()
+{
+    Fixture f;
+    auto type = [&](const char *name, const QString &text) {
+        auto *field = f.child<QLineEdit>(name);
+        field->setFocus(Qt::TabFocusReason);
+        field->insert(text);
+    };
+    type("txtName", QStringLiteral("Ann Lee"));
+    type("txtEmail", QStringLiteral("ann@example.org"));
+    type("txtFriendName", QStringLiteral("Zoe"));
+    type("txtFriendEmail", QStringLiteral("zoe@example.org"));
+    auto *message = f.child<QPlainTextEdit>("txtMessage");
+    message->setFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->setText(QString(20000, QChar(0x674e)));
+    QTest::keyClick(message, Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(f.child<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    QVERIFY(f.platform.addresses.isEmpty());
+    QCOMPARE(f.platform.messages.size(), 1);
+    QCOMPARE(f.platform.messages[0].text, "Please Shorten Your Message");
+    QCOMPARE(f.platform.messages[0].caption, "DU Vazavazuder Aror Erovidudad");
+    QCOMPARE(f.platform.messages[0].icon, MessageIcon::Critical);
 }
 
 QTEST_MAIN(tst_PromotionWindow)

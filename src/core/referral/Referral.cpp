@@ -26,6 +26,19 @@ qsizetype longestField()
     return longest;
 }
 
+qsizetype addressBytes(char32_t character)
+{
+    if (character < 0x80) {
+        const bool unreserved = (character >= U'a' && character <= U'z')
+                                || (character >= U'A' && character <= U'Z')
+                                || (character >= U'0' && character <= U'9') || character == U'-'
+                                || character == U'.' || character == U'_' || character == U'~';
+        return unreserved ? 1 : 3;
+    }
+    // A lone surrogate is sent as the replacement character, three bytes like its own.
+    return 3 * (character < 0x800 ? 2 : character < 0x10000 ? 3 : 4);
+}
+
 QString trim(const QString &text)
 {
     qsizetype first = 0;
@@ -79,7 +92,10 @@ Outcome send(Values &values)
         if (!filledIn(field.value, field.placeholder))
             return {field.message, {}};
     }
-    values.address = referralAddress(values);
+    const QUrl address = referralAddress(values);
+    if (address.toEncoded().size() > LongestAddress)
+        return {ShorterReferralMessage, {}};
+    values.address = address;
     return {nullptr, values.address};
 }
 

@@ -23,6 +23,7 @@ inline constexpr char EnterEmailMessage[] = "Please Enter Your Email";
 inline constexpr char EnterMessageMessage[] = "Please Enter Your Message";
 inline constexpr char EnterFriendNameMessage[] = "Please Enter Your Friend's Name";
 inline constexpr char EnterFriendEmailMessage[] = "Please Enter Your Friend's Email";
+inline constexpr char ShorterReferralMessage[] = "Please Shorten Your Message";
 
 // The five fields as typed.
 struct Fields
@@ -52,9 +53,12 @@ struct Outcome
     QUrl address;
 };
 
-// The most characters a field can usefully hold: with every other field empty, a longer one
+// The most bytes a field can add to the address: with every other field empty, a longer one
 // alone would make the address longer than a browser can be handed.
-qsizetype longestField();
+[[nodiscard]] qsizetype longestField();
+
+// The bytes one character of a field adds to the address, percent-encoded as UTF-8.
+[[nodiscard]] qsizetype addressBytes(char32_t character);
 
 // Removes leading and trailing spaces (U+0020) only; tabs and line breaks stay.
 QString trim(const QString &text);
@@ -66,7 +70,9 @@ bool refusesKey(char32_t code);
 // then runs SendReferral.
 Outcome submit(const Fields &fields, Values &values);
 
-// Checks that each value is filled in, then builds the referral address into the values.
+// Checks that each value is filled in, then builds the referral address into the values; an
+// address longer than a browser can be handed asks for a shorter message, the one field whose
+// length has no other bound.
 Outcome send(Values &values);
 
 // The redirect page with the five values as taf1 to taf5, each UTF-8 and percent-encoded so it

@@ -5,39 +5,68 @@
 
 namespace rori {
 
-BoundedTextEdit::BoundedTextEdit(qsizetype maximumLength, QWidget *parent)
+namespace {
+
+// The character at i, and how many UTF-16 units it takes.
+std::pair<char32_t, qsizetype> characterAt(QStringView text, qsizetype i)
+{
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(text[i], text[i + 1]), 2};
+    return {text[i].unicode(), 1};
+}
+
+} // namespace
+
+BoundedTextEdit::BoundedTextEdit(qsizetype capacity, Cost cost, QWidget *parent)
     : QPlainTextEdit(parent)
-    , m_maximumLength(maximumLength)
+    , m_capacity(capacity)
+    , m_cost(cost)
 {
     // Breaking a word that does not fit the line costs quadratic time in its length.
     setWordWrapMode(QTextOption::WordWrap);
 }
 
+qsizetype BoundedTextEdit::costOf(QStringView text) const
+{
+    qsizetype total = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const auto [c, units] = characterAt(text, i);
+        // A selection separates its paragraphs with U+2029.
+        total += m_cost(c == QChar::ParagraphSeparator ? U'\n' : c);
+        i += units;
+    }
+    return total;
+}
+
 qsizetype BoundedTextEdit::room() const
 {
-    // The document counts one more character than it holds: the end of its last paragraph.
-    const qsizetype length = document()->characterCount() - 1;
-    const QTextCursor cursor = textCursor();
-    return m_maximumLength - (length - (cursor.selectionEnd() - cursor.selectionStart()));
+    return m_capacity - costOf(toPlainText()) + costOf(textCursor().selectedText());
 }
 
 void BoundedTextEdit::insertFromMimeData(const QMimeData *source)
 {
     if (!source->hasText())
         return;
-    QString text = source->text();
-    text.truncate(qMax<qsizetype>(0, room()));
-    // A surrogate pair cut in half would leave a character that is no character.
-    if (!text.isEmpty() && text.back().isHighSurrogate())
-        text.chop(1);
-    insertPlainText(text);
+    const QString text = source->text();
+    // The longest beginning that fits, never half a surrogate pair.
+    qsizetype left = room();
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const auto [c, units] = characterAt(text, end);
+        const qsizetype price = m_cost(c == U'\r' ? U'\n' : c);
+        if (price > left)
+            break;
+        left -= price;
+        end += units;
+    }
+    insertPlainText(text.first(end));
 }
 
 void BoundedTextEdit::keyPressEvent(QKeyEvent *event)
 {
-    const bool adds = !event->text().isEmpty() && event->text().front().isPrint();
     const bool breaksLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if ((adds || breaksLine) && room() < event->text().size()) {
+    const bool adds = !event->text().isEmpty() && event->text().front().isPrint();
+    if ((adds || breaksLine) && room() < (breaksLine ? m_cost(U'\n') : costOf(event->text()))) {
         event->accept();
         return;
     }

@@ -4,25 +4,31 @@
 
 namespace rori {
 
-// A plain text box that holds at most a given number of characters: typing stops there, and a
-// paste or a drop is cut to the room that is left. Long words are never broken across lines,
-// so a paste of one endless word is laid out in linear time instead of freezing the window.
+// A plain text box whose text costs at most a given amount, each character at its own price (the
+// bytes it takes in an address, say): typing stops there, and a paste or a drop is cut to the
+// room that is left. Long words are never broken across lines, so a paste of one endless word
+// is laid out in linear time instead of freezing the window.
 class BoundedTextEdit : public QPlainTextEdit
 {
     Q_OBJECT
 
 public:
-    BoundedTextEdit(qsizetype maximumLength, QWidget *parent = nullptr);
+    // What one character costs; a line break is priced as '\n'.
+    using Cost = qsizetype (*)(char32_t);
+
+    BoundedTextEdit(qsizetype capacity, Cost cost, QWidget *parent = nullptr);
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Characters that can still be added in place of the selection.
+    qsizetype costOf(QStringView text) const;
+    // What can still be added in place of the selection.
     qsizetype room() const;
 
-    qsizetype m_maximumLength;
+    qsizetype m_capacity;
+    Cost m_cost;
 };
 
 } // namespace rori

@@ -68,8 +68,9 @@ void PromptLineEdit::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
-PromptTextEdit::PromptTextEdit(const QString &prompt, qsizetype maximumLength, QWidget *parent)
-    : BoundedTextEdit(maximumLength, parent)
+PromptTextEdit::PromptTextEdit(const QString &prompt, qsizetype capacity, Cost cost,
+                               QWidget *parent)
+    : BoundedTextEdit(capacity, cost, parent)
     , m_prompt(prompt)
 {
     setAccessibleName(prompt);

@@ -41,7 +41,7 @@ class PromptTextEdit : public BoundedTextEdit
     Q_OBJECT
 
 public:
-    PromptTextEdit(const QString &prompt, qsizetype maximumLength, QWidget *parent = nullptr);
+    PromptTextEdit(const QString &prompt, qsizetype capacity, Cost cost, QWidget *parent = nullptr);
 
     QString formText() const;
     void setFormText(const QString &text);

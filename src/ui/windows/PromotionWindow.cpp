@@ -147,9 +147,14 @@ QPushButton *PromotionWindow::createReferralForm(QGroupBox *frame)
     }
 
     // Deliberately below the frame's visible area: unseen, but reachable with Tab.
-    // No longer than the referral address can carry: a longer message could never be sent.
-    m_messageEdit
-        = new PromptTextEdit(QString::fromLatin1(MessagePlaceholder), longestField(), frame);
+    // No longer than the referral address can carry, counted as the address counts it: a longer
+    // message could never be sent. Each line break is sent as CR LF.
+    m_messageEdit = new PromptTextEdit(
+        QString::fromLatin1(MessagePlaceholder), longestField(),
+        [](char32_t c) {
+            return c == U'\n' ? addressBytes(U'\r') + addressBytes(U'\n') : addressBytes(c);
+        },
+        frame);
     Controls::place(m_messageEdit, "txtMessage", twips(4800, 3600, 1815, 495), verdana(8.25));
     m_messageEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_messageEdit->setTabChangesFocus(true);
