@@ -494,6 +494,234 @@ read_only_store_opens_no_page() {
     grep -qx "Duration=$old" "$file"
 }
 
+# A FIFO, a link to an endless device, or a sparse gigabyte at a lock's path: the lock library
+# opens and reads the path before it looks at it, and would block or fill the memory. The
+# window comes at once, with the memory of an ordinary start. $1: the instance lock, or the
+# settings file's lock on a first run, when a save is due at once.
+odd_lock_paths() {
+    local which=$1 what path pid main peak
+    for what in fifo zero huge; do
+        fresh_home "lock-$which-$what"
+        if [ "$which" = instance ]; then
+            store "$today"
+            path="$XDG_RUNTIME_DIR/VUVedeRadaradezedArurIvuzevirud.lock"
+        else
+            path="$settings.lock"
+        fi
+        case $what in
+        fifo) mkfifo "$path" ;;
+        zero) ln -s /dev/zero "$path" ;;
+        huge) truncate -s 1G "$path" ;;
+        esac
+        start
+        pid=$last_pid
+        main=$(wait_for "$MainTitle") || { echo "  $what: no window" >&2; return 1; }
+        peak=$(sed -n 's/^VmHWM:[^0-9]*\([0-9]*\).*/\1/p' "/proc/$pid/status")
+        [ "$peak" -lt 204800 ] || { echo "  $what: peak memory $peak kB" >&2; return 1; }
+        exit_normally "$pid" "$main" || return 1
+    done
+}
+odd_instance_lock_paths() { odd_lock_paths instance; }
+odd_settings_lock_paths() { odd_lock_paths settings; }
+
+# A runtime folder others can write to, and no bus named: another user's socket named "bus"
+# there, which notes every connection and never answers, is not taken for the session bus.
+others_bus_is_not_used() {
+    needs_root "another user" || return 0
+    fresh_home others-bus
+    store "$today"
+    local shared="$HOME/shared-run"
+    mkdir -m 1777 "$shared"
+    new_other_user
+    chown "$other_user" "$user_home"
+    setpriv --reuid "$other_user" --regid "$other_user" --clear-groups /usr/bin/python3 -c '
+import socket, sys
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(8)
+held = []
+while True:
+    connection, _ = server.accept()
+    held.append(connection)
+    with open(sys.argv[2], "a") as log:
+        log.write("connected\n")
+' "$shared/bus" "$user_home/bus.log" &
+    for _ in $(seq 50); do [ -S "$shared/bus" ] && break; sleep 0.1; done
+    [ -S "$shared/bus" ] || { echo "  no socket" >&2; return 1; }
+    DBUS_SESSION_BUS_ADDRESS='' XDG_RUNTIME_DIR=$shared QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        "$program" >>"$work/program.log" 2>&1 &
+    last_pid=$!
+    shows_quietly_and_ends || return 1
+    [ ! -e "$user_home/bus.log" ] || { echo "  the program connected to the other user's socket" >&2; return 1; }
+}
+
+# Files as Qt's own INI reader reads them: after the program stores today's date, the reader
+# sees the date where it looks for it, every other key as before, and one [Settings] section.
+# Each row: a name, then the file (printf escapes).
+ini_read_as_qt_reads_it() {
+    local name text before after
+    while IFS='|' read -r name text; do
+        fresh_home "ini-$name"
+        printf '%b' "$text" >"$settings"
+        before=$("$ini_reader" "$settings" | grep -v '^Settings/Duration=')
+        starts_and_ends || return 1
+        after=$("$ini_reader" "$settings" | grep -v '^Settings/Duration=')
+        [ "$after" = "$before" ] && [ "$(stored)" = "$today" ] &&
+            [ "$(grep -c '^\[Settings\]' "$settings")" -le 1 ] ||
+            { echo "  $name: now $(od -c "$settings" | head -n 8)" >&2; return 1; }
+    done <<'ROWS'
+a comment after another section's name|[Other] ; mine\nDuration=5000\n
+a continued line|[Settings]\nNote=first\\\nDuration=2026-01-01\nZoom=2\n
+lines that end in CR alone|[Other]\rA=1\r[Settings]\rZoom=2\r
+a quoted value over two lines|[Settings]\nNote="a\nDuration=b"\n
+ROWS
+}
+
+# A comment after the section's name, and a date 42 days old: the reminder comes, and the new
+# date goes into that section.
+commented_section_reminds() {
+    fresh_home commented-section
+    printf '[Settings] ; last reminder\nDuration=%s\n' "$(date -d '42 days ago' +%F)" >"$settings"
+    start
+    local pid=$last_pid box main
+    box=$(wait_for "$BoxTitle") || return 1
+    press "$box" n
+    main=$(wait_for "$MainTitle") || return 1
+    exit_normally "$pid" "$main" || return 1
+    [ "$(stored)" = "$today" ] && [ "$(grep -c '^\[Settings\]' "$settings")" -eq 1 ]
+}
+
+# A file just under the 1 MiB the program reads, with no date: the date would take it past
+# that, so it is not written, and the file stays as it was.
+no_write_past_what_is_read() {
+    fresh_home nearly-a-megabyte
+    { printf '[Other]\nA='; head -c $((1048560 - 11)) /dev/zero | tr '\0' 'x'; printf '\n'; } >"$settings"
+    local before
+    before=$(sha256sum <"$settings")
+    [ "$(stat -c %s "$settings")" -eq 1048560 ] || return 1
+    starts_and_ends && [ "$(sha256sum <"$settings")" = "$before" ]
+}
+
+# Root runs the program on another account's file: its owner, group, mode and extended
+# attributes stay. A read-only file is not written at all.
+keeps_owner_and_mode() {
+    needs_root "another account's file" || return 0
+    local mode
+    for mode in 640 4755 444; do
+        fresh_home "owner-$mode"
+        printf '[Settings]\nDuration=\n' >"$settings"
+        chown games:games "$settings"
+        chmod "$mode" "$settings"
+        local attribute=''
+        /usr/bin/python3 -c 'import os, sys; os.setxattr(sys.argv[1], "user.rori", b"kept")' \
+            "$settings" 2>/dev/null && attribute=kept
+        starts_and_ends || return 1
+        [ "$(stat -c '%U:%G %a' "$settings")" = "games:games $mode" ] ||
+            { echo "  $mode: now $(stat -c '%U:%G %a' "$settings")" >&2; return 1; }
+        if [ "$mode" = 444 ]; then
+            [ -z "$(stored)" ] || { echo "  the read-only file was written" >&2; return 1; }
+        else
+            [ "$(stored)" = "$today" ] || { echo "  $mode: stored $(stored)" >&2; return 1; }
+        fi
+        [ -z "$attribute" ] || [ "$(/usr/bin/python3 -c 'import os, sys; print(os.getxattr(sys.argv[1], "user.rori").decode())' "$settings")" = kept ] ||
+            { echo "  $mode: the extended attribute is gone" >&2; return 1; }
+    done
+}
+
+# Another user's link at the settings file's path, in a configuration folder anyone can write
+# to, leads nowhere: the file it names stays as it was. The user's own link in a private folder
+# is followed.
+planted_link_is_not_followed() {
+    needs_root "another user" || return 0
+    fresh_home planted-link
+    printf 'export A=1\n' >"$HOME/.profile"
+    local before
+    before=$(sha256sum <"$HOME/.profile")
+    chmod 777 "$XDG_CONFIG_HOME"
+    ln -s "$HOME/.profile" "$settings"
+    chown -h 47019:47019 "$settings"
+    starts_and_ends || return 1
+    [ "$(sha256sum <"$HOME/.profile")" = "$before" ] ||
+        { echo "  the link was followed: $(cat "$HOME/.profile")" >&2; return 1; }
+    fresh_home own-link
+    printf '[Settings]\nDuration=\n' >"$HOME/kept.ini"
+    ln -s "$HOME/kept.ini" "$settings"
+    starts_and_ends && [ -L "$settings" ] && [ "$(stored)" = "$today" ]
+}
+
+# Without a runtime folder, another user has taken the name of the user's folder in the shared
+# temporary folder first: the lock goes to the user's cache folder, and the guard still holds.
+temporary_lock_folder_taken() {
+    needs_root "other users" || return 0
+    fresh_home taken-temporary
+    local shared="$HOME/tmp"
+    mkdir -m 1777 "$shared"
+    new_other_user
+    mkdir -m 700 "$shared/VUVedeRadaradezedArurIvuzevirud-$other_user"
+    chown 47019:47019 "$shared/VUVedeRadaradezedArurIvuzevirud-$other_user"
+    printf '[Settings]\nDuration=%s\n' "$today" >"$user_home/.config/VUVedeRadaradezedArurIvuzevirud.ini"
+    as_other_user env -u XDG_RUNTIME_DIR TMPDIR="$shared" "$program" >>"$work/program.log" 2>&1 &
+    local first=$! main box
+    main=$(wait_for "$MainTitle") || return 1
+    as_other_user env -u XDG_RUNTIME_DIR TMPDIR="$shared" "$program" >>"$work/program.log" 2>&1 &
+    local second=$!
+    box=$(wait_for "$BoxTitle") || return 1
+    press "$box" Return
+    ended_with "$second" 0 || return 1
+    [ "$(count "$MainTitle")" -eq 1 ] || return 1
+    exit_normally "$first" "$main" || return 1
+    [ "$(stat -c '%a %u' "$user_home/.cache/VUVedeRadaradezedArurIvuzevirud")" = "700 $other_user" ]
+}
+
+# The configuration folder, missing, is made private to the user.
+configuration_folder_is_private() {
+    fresh_home private-config
+    rm -r "$XDG_CONFIG_HOME"
+    (umask 022 && starts_and_ends) || return 1
+    [ "$(stat -c %a "$XDG_CONFIG_HOME")" = 700 ] && [ "$(stored)" = "$today" ]
+}
+
+# A message of 15,000 Chinese characters: cut to what the address carries, and with the other
+# fields filled the address is still too long, so the user is told (a message box) instead of
+# nothing happening.
+long_chinese_message_is_told() {
+    fresh_home chinese-message
+    open_promotion || return 1
+    /usr/bin/python3 -c 'print("\u674e" * 15000, end="")' | to_clipboard || return 1
+    press "$promotion" Tab Tab
+    xdotool type --delay 20 Ann
+    xdotool key Tab Tab
+    xdotool type --delay 20 ann@example.org
+    xdotool key Tab
+    xdotool type --delay 20 zoe@example.org
+    xdotool key Tab
+    xdotool type --delay 20 Zoe
+    xdotool key Tab ctrl+v alt+n
+    local box
+    box=$(wait_for "$BoxTitle") || return 1
+    press "$box" Return
+    wait_for "$BoxTitle" 0 >/dev/null || return 1
+    press "$promotion" alt+x
+    ended_with "$pid" 0 && [ ! -s "$work/browser.log" ]
+}
+
+# Started through a link of another name, the program is still itself: a second copy is refused
+# and the date goes to the program's own file.
+started_through_a_link() {
+    fresh_home link-name
+    ln -s "$program" "$HOME/quizlink"
+    start
+    local first=$last_pid main box
+    main=$(wait_for "$MainTitle") || return 1
+    "$HOME/quizlink" >>"$work/program.log" 2>&1 &
+    local second=$!
+    box=$(wait_for "$BoxTitle") || return 1
+    press "$box" Return
+    ended_with "$second" 0 || return 1
+    exit_normally "$first" "$main" || return 1
+    [ ! -e "$XDG_CONFIG_HOME/quizlink.ini" ] && [ "$(stored)" = "$today" ]
+}
+
 run_case "the store is a directory" store_is_a_directory
 run_case "the store is a FIFO" store_is_a_fifo
 run_case "the store links to a device node" store_links_to_a_device
@@ -525,5 +753,17 @@ run_case "a file size limit of 0" file_size_limit
 run_case "a home whose name is not UTF-8" home_not_utf8
 run_case "another user's lock in the shared temporary folder" others_lock_in_shared_temporary_folder
 run_case "a read-only store" read_only_store_opens_no_page
+run_case "a FIFO, a link to /dev/zero, a gigabyte at the instance lock's path" odd_instance_lock_paths
+run_case "a FIFO, a link to /dev/zero, a gigabyte at the settings lock's path" odd_settings_lock_paths
+run_case "another user's socket as the runtime bus" others_bus_is_not_used
+run_case "the file read as Qt's own INI reader reads it" ini_read_as_qt_reads_it
+run_case "a comment after the section's name, and a reminder due" commented_section_reminds
+run_case "no write past the megabyte that is read" no_write_past_what_is_read
+run_case "another account's file keeps its owner, mode and attributes" keeps_owner_and_mode
+run_case "another user's link in a shared configuration folder" planted_link_is_not_followed
+run_case "another user took the temporary lock folder's name" temporary_lock_folder_taken
+run_case "a missing configuration folder is made private" configuration_folder_is_private
+run_case "15,000 Chinese characters in the message" long_chinese_message_is_told
+run_case "started through a link of another name" started_through_a_link
 
 finish

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Shared by the end-to-end scripts: a virtual X display with a window manager, a private home
 # for each case, a stand-in browser that writes down every address it is handed, and helpers.
-# Source it with the program's path as $1. Cases return non-zero to fail, so no set -e.
+# Source it with the program's path as $1 and the INI reader's as $2. Cases return non-zero
+# to fail, so no set -e.
 set -uo pipefail
 program=$(realpath "$1")
 work=$(mktemp -d)
@@ -72,7 +73,10 @@ ended_with() {
     return 1
 }
 
-stored() { sed -n 's/^Duration=//p' "$settings" 2>/dev/null; }
+# The stored date as Qt's own INI reader reads the settings file (tests/support/ini_reader, the
+# scripts' second argument).
+ini_reader=${2:+$(realpath "$2")}
+stored() { "$ini_reader" "$settings" Settings/Duration 2>/dev/null; }
 
 store() {
     mkdir -p "$(dirname "$settings")"
