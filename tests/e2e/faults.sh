@@ -255,6 +255,12 @@ long_referral_stays_private() {
     xdotool key Tab
     xdotool type --delay 20 Amy
     xdotool key Tab ctrl+v alt+n
+    # The message is cut to what the address carries alone; with the other fields the address
+    # is too long, and the user is asked for a shorter message.
+    local box
+    box=$(wait_for "$BoxTitle") || return 1
+    press "$box" Return
+    wait_for "$BoxTitle" 0 >/dev/null || return 1
     # Then a message short enough: its address reaching the browser shows that the long one,
     # sent first, reached none. The access key leaves the focus in the message.
     press "$promotion" ctrl+a
