@@ -9,7 +9,9 @@
 #                       and, if given, whose role (WM_WINDOW_ROLE) is ROLE
 # count TITLE [ROLE]
 # wait_for TITLE [N [ROLE]]  waits until exactly N (default 1) windows match; prints their ids
-#                       (each wait lasts up to $wait_seconds, default 10)
+#                       (each wait lasts up to $wait_seconds, default 30:
+#                       it only bounds a failure, and a start on a loaded
+#                       2-core machine has taken over 10 s)
 # wait_for_new TITLE ID...   waits for one window of that title that is none of the IDs, for
 #                       windows that have no role (a Windows program under Wine)
 # press ID KEYS...      activates the window (focuses it, without a window manager) and types
@@ -74,7 +76,7 @@ count() { windows "$@" | wc -l; }
 
 wait_for() {
     local n=${2:-1}
-    for _ in $(seq $((${wait_seconds:-10} * 10))); do
+    for _ in $(seq $((${wait_seconds:-30} * 10))); do
         [ "$(count "$1" "${3:-}")" -eq "$n" ] && { windows "$1" "${3:-}"; return 0; }
         sleep 0.1
     done
@@ -85,7 +87,7 @@ wait_for() {
 wait_for_new() {
     local title=$1 id known
     shift
-    for _ in $(seq $((${wait_seconds:-10} * 10))); do
+    for _ in $(seq $((${wait_seconds:-30} * 10))); do
         for id in $(windows "$title"); do
             known=false
             for old in "$@"; do [ "$id" = "$old" ] && known=true; done

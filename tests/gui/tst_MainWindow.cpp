@@ -85,6 +85,8 @@ class tst_MainWindow : public QObject
 private slots:
     void initTestCase() { Appearance::installFontSubstitutes(); }
     void opensOnPersonalDetails();
+    void heldKeyOnTheBannerOpensOnePage_data();
+    void heldKeyOnTheBannerOpensOnePage();
     void fixedTexts_data();
     void fixedTexts();
     void menus();
@@ -538,6 +540,24 @@ void tst_MainWindow::closingAnnouncesTheUnload()
     f.child<QAction>("mnuExit")->trigger();
     QCOMPARE(unloading.size(), 1);
     QVERIFY(!f.window.isVisible());
+}
+
+void tst_MainWindow::heldKeyOnTheBannerOpensOnePage_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Enter") << Qt::Key_Return;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+// The keyboard's repeat, while a key is held down on the banner, opens no more pages.
+void tst_MainWindow::heldKeyOnTheBannerOpensOnePage()
+{
+    QFETCH(Qt::Key, key);
+    Fixture f;
+    test::holdKey(f.child<QWidget>("Label14"), key);
+    QCOMPARE(f.platform.addresses,
+             QStringList{"http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?"
+                         "page=home-page"});
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -66,6 +66,8 @@ private slots:
     void pasteIsCutToWhatTheAddressCarries_data();
     void pasteIsCutToWhatTheAddressCarries();
     void tooLongAReferralIsRefusedWithAMessage();
+    void heldKeyActsOnce_data();
+    void heldKeyActsOnce();
 };
 
 void tst_PromotionWindow::message_data()
@@ -444,6 +446,42 @@ void tst_PromotionWindow::tooLongAReferralIsRefusedWithAMessage()
     QCOMPARE(f.platform.messages[0].text, "Please Shorten Your Message");
     QCOMPARE(f.platform.messages[0].caption, "DU Vazavazuder Aror Erovidudad");
     QCOMPARE(f.platform.messages[0].icon, MessageIcon::Critical);
+}
+
+// A key held down on a control that opens a page opens it once, not at the keyboard's repeat
+// rate (each a browser started).
+void tst_PromotionWindow::heldKeyActsOnce_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("address");
+    const QString home = "http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?"
+                         "page=home-page";
+    const QString softwares = "http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/"
+                              "ssd.php?page=daderividuvavarez";
+    QTest::newRow("visit button, Enter") << "Check1" << Qt::Key_Return << home;
+    QTest::newRow("visit button, Space") << "Check1" << Qt::Key_Space << home;
+    QTest::newRow("softwares link, Enter") << "lblGoToHome" << Qt::Key_Return << softwares;
+    QTest::newRow("softwares link, Space") << "lblGoToHome" << Qt::Key_Space << softwares;
+    QTest::newRow("referral, Enter") << "cmdSubmit" << Qt::Key_Return << "";
+    QTest::newRow("referral, Space") << "cmdSubmit" << Qt::Key_Space << "";
+}
+
+void tst_PromotionWindow::heldKeyActsOnce()
+{
+    QFETCH(QString, control);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, address);
+    Fixture f;
+    for (const auto &[name, text] : {std::pair{"txtName", "Ann"},
+                                     {"txtEmail", "ann@example.org"},
+                                     {"txtFriendName", "Zoe"},
+                                     {"txtFriendEmail", "zoe@example.org"}})
+        f.child<QLineEdit>(name)->setText(QString::fromLatin1(text));
+    test::holdKey(f.child<QWidget>(control.toLatin1().constData()), key);
+    QCOMPARE(f.platform.addresses.size(), 1);
+    if (!address.isEmpty())
+        QCOMPARE(f.platform.addresses[0], address);
 }
 
 QTEST_MAIN(tst_PromotionWindow)

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +106,26 @@ Label *textLabel(Label *label, const char *name, const QRect &place, const QFont
     return placed(label, name, place, font);
 }
 
+// Drops the repeats of a key held down on the control it watches.
+class KeyRepeatFilter : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->isAutoRepeat())
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 void nameWindow(QWidget *window, const char *name)
@@ -182,11 +203,17 @@ void openPagesFrom(Platform &platform, std::initializer_list<PageLink> links)
             QObject::connect(action, &QAction::triggered, action, open);
         else if (auto *label = qobject_cast<LinkLabel *>(link.control))
             QObject::connect(label, &LinkLabel::clicked, label, open);
-        else if (auto *button = qobject_cast<QAbstractButton *>(link.control))
+        else if (auto *button = qobject_cast<QPushButton *>(link.control)) {
+            pressOncePerKey(button);
             QObject::connect(button, &QAbstractButton::clicked, button, open);
-        else
+        } else
             Q_UNREACHABLE();
     }
+}
+
+void pressOncePerKey(QPushButton *button)
+{
+    button->installEventFilter(new KeyRepeatFilter(button));
 }
 
 void showRefusal(Platform &platform, const char *message, QWidget *window)
@@ -196,3 +223,5 @@ void showRefusal(Platform &platform, const char *message, QWidget *window)
 }
 
 } // namespace rori::Controls
+
+#include "Controls.moc"

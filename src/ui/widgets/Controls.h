@@ -64,6 +64,10 @@ struct PageLink
 };
 void openPagesFrom(Platform &platform, std::initializer_list<PageLink> links);
 
+// A button that acts once a key press: the keyboard's repeat, while Enter or Space is held
+// down, is ignored. Given to every button that opens a page or sends something.
+void pressOncePerKey(QPushButton *button);
+
 // The critical box that refuses what the user typed or asked for, above its window.
 void showRefusal(Platform &platform, const char *message, QWidget *window);
 

@@ -163,6 +163,7 @@ QPushButton *PromotionWindow::createReferralForm(QGroupBox *frame)
     QPushButton *submit
         = Controls::button(frame, "cmdSubmit", QStringLiteral("Refer A Friend &Now"),
                            twips(1920, 1080, 3375, 285), verdana(8.25, Bold));
+    Controls::pressOncePerKey(submit);
     connect(submit, &QPushButton::clicked, this, &PromotionWindow::submitReferral);
     return submit;
 }
