@@ -49,6 +49,7 @@ private slots:
     void linksOpenTheirPagesAndStay();
     void waysToClose_data();
     void waysToClose();
+    void iconSitsInItsPictureBox();
     void iconIsSharpOnScaledScreens_data();
     void iconIsSharpOnScaledScreens();
 };
@@ -160,6 +161,20 @@ void tst_AboutDialog::waysToClose()
     }
     QVERIFY(platform.addresses.isEmpty());
     QVERIFY(main.isVisible());
+}
+
+// The icon's box, 32 pixels square at (8, 10), shows the window colour around the icon (white),
+// not the window's blue, whatever the palette.
+void tst_AboutDialog::iconSitsInItsPictureBox()
+{
+    FakePlatform platform;
+    AboutDialog about(platform);
+    about.show();
+    const QImage shown = about.grab().toImage();
+    QCOMPARE(shown.pixelColor(8, 10), QColor(255, 255, 255));
+    QCOMPARE(shown.pixelColor(39, 41), QColor(255, 255, 255));
+    QCOMPARE(shown.pixelColor(7, 10), QColor(0, 0, 192));
+    QCOMPARE(shown.pixelColor(40, 41), QColor(0, 0, 192));
 }
 
 void tst_AboutDialog::iconIsSharpOnScaledScreens_data()

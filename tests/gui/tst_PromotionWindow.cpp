@@ -66,6 +66,7 @@ private slots:
     void pasteIsCutToWhatTheAddressCarries_data();
     void pasteIsCutToWhatTheAddressCarries();
     void tooLongAReferralIsRefusedWithAMessage();
+    void fieldsUseTheWindowFont();
     void heldKeyActsOnce_data();
     void heldKeyActsOnce();
 };
@@ -446,6 +447,21 @@ void tst_PromotionWindow::tooLongAReferralIsRefusedWithAMessage()
     QCOMPARE(f.platform.messages[0].text, "Please Shorten Your Message");
     QCOMPARE(f.platform.messages[0].caption, "DU Vazavazuder Aror Erovidudad");
     QCOMPARE(f.platform.messages[0].icon, MessageIcon::Critical);
+}
+
+// The five text boxes are set in the window's own font, as its Exit button is.
+void tst_PromotionWindow::fieldsUseTheWindowFont()
+{
+    Fixture f;
+    for (const char *name :
+         {"txtName", "txtEmail", "txtMessage", "txtFriendName", "txtFriendEmail"}) {
+        const QFont font = f.child<QWidget>(name)->font();
+        QCOMPARE(font.family(), "MS Sans Serif");
+        QCOMPARE(font.pointSizeF(), 8.25);
+        QVERIFY(!font.bold());
+        QCOMPARE(QFontInfo(font).family(),
+                 QFontInfo(f.child<QWidget>("cmdClose")->font()).family());
+    }
 }
 
 // A key held down on a control that opens a page opens it once, not at the keyboard's repeat

@@ -33,11 +33,14 @@ constexpr FontSet FontSets[] = {
     {"liberation", "/usr/share/fonts/truetype/liberation2"},
     {"urw", "/usr/share/fonts/opentype/urw-base35"},
     {"noto", "/usr/share/fonts/truetype/noto"},
+    // None of the stand-ins: fontconfig's sans-serif choice, as on a GNOME desktop of its own.
+    {"cantarell", "/usr/share/fonts/opentype/cantarell"},
 };
 
 // Every visible text of the window against its place: a wrapped label needs no more height
-// than it has, any other label and every button caption no more width; a label sized to its
-// text stays inside its container and off the frames beside it.
+// than it has, any other label and every button caption no more width; a label stays inside
+// its container and off the frames and controls beside it; no face is slanted, and the short
+// texts keep their size.
 QStringList textsThatDoNotFit(const QWidget *window)
 {
     QStringList cut;
@@ -52,11 +55,35 @@ QStringList textsThatDoNotFit(const QWidget *window)
         const QWidget *container = label->parentWidget();
         if (!container->rect().contains(label->geometry()))
             cut << label->objectName() + QStringLiteral(" leaves its container");
+        for (const QWidget *other :
+             container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other != label && other->isVisibleTo(window)
+                && other->geometry().intersects(label->geometry()))
+                cut << label->objectName() + QStringLiteral(" covers ") + other->objectName();
+        }
         for (const QGroupBox *frame :
              container->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
             if (frame->isVisibleTo(window) && frame->geometry().intersects(label->geometry()))
                 cut << label->objectName() + QStringLiteral(" runs into ") + frame->objectName();
         }
+    }
+    // No face drawn slanted: the layout asks for none.
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        const QFontInfo face(control->font());
+        if (control->isVisibleTo(window)
+            && (face.style() != QFont::StyleNormal
+                || face.styleName().contains(QStringLiteral("Italic"))
+                || face.styleName().contains(QStringLiteral("Oblique"))))
+            cut << control->objectName() + QStringLiteral(" slanted: ") + face.styleName();
+    }
+    // Texts whose width leaves room in every font set keep the size they were given; a stand-in
+    // with taller lines makes the label taller instead.
+    for (const char *name : {"lblLabel_0", "lblLabel_1", "lblQuestionNo", "lblCaption_1",
+                             "lblResult_3", "lblResult_0", "lblResult_1", "lblResult_2"}) {
+        const QLabel *label = window->findChild<QLabel *>(QLatin1StringView(name));
+        if (label && label->isVisibleTo(window) && label->font().pointSizeF() != 8.25)
+            cut << QLatin1StringView(name) + QStringLiteral(" shrunk to ")
+                       + QString::number(label->font().pointSizeF());
     }
     for (const QPushButton *button : window->findChildren<QPushButton *>()) {
         if (!button->isVisibleTo(window))

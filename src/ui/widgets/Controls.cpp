@@ -21,19 +21,59 @@ namespace {
 constexpr char PlacedFont[] = "roriPlacedFont";
 // For a control sized to its text: the most width it may take, 0 for no limit.
 constexpr char Room[] = "roriRoom";
+// For a control with a place: the place it was given, before a label takes more height.
+constexpr char Place[] = "roriPlace";
 
-// Whether the control's text keeps within its place.
-bool fits(const QWidget *control)
+// The height of a line in the family a place was measured for (Verdana and MS Sans Serif both
+// set a line 1.215 em high, 13 pixels at 8.25 points).
+int measuredLineHeight(const QFont &placedFont)
 {
-    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+    return int(placedFont.pointSizeF() * 96 / 72 * 1.215);
+}
+
+// The place of a label that needs more height than it was given, if it can have it without
+// covering anything beside or below it (or, failing that, above it) or leaving its container.
+std::optional<QRect> tallerPlace(const QLabel *label, int height)
+{
+    const QWidget *container = label->parentWidget();
+    const QRect place = label->geometry();
+    const int more = height - place.height();
+    for (const QRect &tried : {place.adjusted(0, 0, 0, more), place.adjusted(0, -more, 0, 0)}) {
+        bool free = !container || container->rect().contains(tried);
+        for (const QObject *object : container ? container->children() : QObjectList()) {
+            const auto *other = qobject_cast<const QWidget *>(object);
+            if (free && other && other != label && !other->isWindow()
+                && other->geometry().intersects(tried) && !other->geometry().intersects(place))
+                free = false;
+        }
+        if (free)
+            return tried;
+    }
+    return std::nullopt;
+}
+
+// Whether the control's text keeps within its place. A wrapped label fits when it takes no
+// more lines than its place held in the family it was measured for; where a stand-in's lines
+// are taller, the label is given the height they need, if nothing else is covered.
+bool fits(QWidget *control, const QFont &placedFont)
+{
+    if (auto *label = qobject_cast<QLabel *>(control)) {
         if (label->text().isEmpty())
             return true;
-        if (label->wordWrap())
-            return label->heightForWidth(label->width()) <= label->height();
         if (const QVariant room = label->property(Room); room.isValid())
             return room.toInt() <= 0 || label->sizeHint().width() <= room.toInt();
-        const QSize needed = label->sizeHint();
-        return needed.width() <= label->width() && needed.height() <= label->height();
+        const int placedHeight = label->property(Place).toRect().height();
+        const int needed = label->heightForWidth(label->width());
+        const int lineHeight = label->fontMetrics().lineSpacing();
+        const int lines = (needed + lineHeight / 2) / lineHeight;
+        if (lines > qMax(1, placedHeight / measuredLineHeight(placedFont)))
+            return false;
+        if (needed <= placedHeight)
+            return true;
+        const std::optional<QRect> taller = tallerPlace(label, needed);
+        if (taller)
+            label->setGeometry(*taller);
+        return taller.has_value();
     }
     if (const auto *button = qobject_cast<const QPushButton *>(control)) {
         // The caption, the focus frame and the bevel: a few pixels on each side.
@@ -46,24 +86,42 @@ bool fits(const QWidget *control)
     return true;
 }
 
+// Whether the face the font gets is drawn slanted: some families list their narrow slanted
+// faces under upright styles, and only the style's name tells.
+bool slanted(const QFont &font)
+{
+    const QFontInfo face(font);
+    return face.style() != QFont::StyleNormal
+           || face.styleName().contains(QLatin1StringView("Italic"), Qt::CaseInsensitive)
+           || face.styleName().contains(QLatin1StringView("Oblique"), Qt::CaseInsensitive);
+}
+
 // A stand-in font may be wider or taller than the family the place was measured for. Tries it
 // as it is, then narrower, then smaller, until the text fits; a text that fits nowhere gets
-// the smallest try.
+// the smallest try. A narrower face that comes out slanted (some families have their narrow
+// faces in italic alone) is no narrower face of the same text, and is passed over.
 void fitToPlace(QWidget *control)
 {
     const QFont placedFont = control->property(PlacedFont).value<QFont>();
     const bool sizedToText = control->property(Room).isValid();
-    auto tryFont = [control, sizedToText](const QFont &font) {
+    const QVariant place = control->property(Place);
+    auto tryFont = [control, sizedToText, &placedFont, &place](const QFont &font) {
+        if (place.isValid())
+            control->setGeometry(place.toRect());
         control->setFont(font);
         if (sizedToText)
             control->adjustSize();
-        return fits(control);
+        return fits(control, placedFont);
     };
     if (tryFont(placedFont) || !Appearance::isStandIn(placedFont))
         return;
     QFont font = placedFont;
     for (const int stretch : {int(QFont::SemiCondensed), int(QFont::Condensed)}) {
-        font.setStretch(stretch);
+        QFont narrower = font;
+        narrower.setStretch(stretch);
+        if (slanted(narrower) != slanted(placedFont))
+            continue;
+        font = narrower;
         if (tryFont(font))
             return;
     }
@@ -90,8 +148,20 @@ Control *placed(Control *control, const char *name, const QRect &place, const QF
         control->setProperty(Room, room);
     } else {
         control->setGeometry(place);
+        control->setProperty(Place, place);
     }
     fitToPlace(control);
+    // A label placed before may have taken more height where this control now stands: it fits
+    // again, now that the control is there to keep clear of.
+    if (QWidget *container = control->parentWidget()) {
+        for (QLabel *label : container->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            const QRect labelPlace = label->property(Place).toRect();
+            if (label != static_cast<QWidget *>(control) && label->geometry() != labelPlace
+                && label->geometry().intersects(control->geometry())
+                && !labelPlace.intersects(control->geometry()))
+                fitToPlace(label);
+        }
+    }
     return control;
 }
 

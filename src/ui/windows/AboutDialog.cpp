@@ -27,6 +27,9 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
 
     QLabel *icon = Controls::label(this, "picIcon", QString(), twips(120, 150, 480, 480), font());
     icon->setPixmap(applicationIcon().pixmap(32, 32));
+    // A picture box in the window colour of the desktop the window was laid out for, whatever
+    // the palette: the icon is not drawn straight onto the blue.
+    setBackground(icon, Qt::white);
 
     Controls::label(this, "Label2", QString::fromLatin1(WindowTitle), twips(720, 360, 0, 0),
                     verdana(12, Bold), LightCyan);

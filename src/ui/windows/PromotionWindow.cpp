@@ -127,10 +127,10 @@ LinkLabel *PromotionWindow::createDownloadsPanel()
 QPushButton *PromotionWindow::createReferralForm(QGroupBox *frame)
 {
     using namespace Referral;
-    auto field = [frame](const char *name, const char *prompt, const QRect &place) {
+    // The text boxes take the window's own font, not the frame's caption font.
+    auto field = [this, frame](const char *name, const char *prompt, const QRect &place) {
         auto *field = new PromptLineEdit(QString::fromLatin1(prompt), frame);
-        // Not the frame's caption font.
-        Controls::place(field, name, place, verdana(8.25));
+        Controls::place(field, name, place, font());
         return field;
     };
     m_nameEdit = field("txtName", NamePlaceholder, twips(85, 360, 3375, 285));
@@ -155,7 +155,7 @@ QPushButton *PromotionWindow::createReferralForm(QGroupBox *frame)
             return c == U'\n' ? addressBytes(U'\r') + addressBytes(U'\n') : addressBytes(c);
         },
         frame);
-    Controls::place(m_messageEdit, "txtMessage", twips(4800, 3600, 1815, 495), verdana(8.25));
+    Controls::place(m_messageEdit, "txtMessage", twips(4800, 3600, 1815, 495), font());
     m_messageEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_messageEdit->setTabChangesFocus(true);
     m_messageEdit->setFormText(QString::fromLatin1(MessagePlaceholder) + QLatin1StringView("\r\n"));
