@@ -195,10 +195,27 @@ help_and_version() {
         printf '%s\n' "$out" | grep -x '  -v, --version  Displays version information.' >/dev/null &&
         printf '%s\n' "$out" | grep -x '  -h, --help     Displays help on commandline options.' >/dev/null ||
         { echo "  --help: $out" >&2; return 1; }
+    # The usage lists exactly the spellings answered, the same on every system.
+    [ "$(printf '%s\n' "$out" | grep -c '^  -')" -eq 2 ] || { echo "  --help: $out" >&2; return 1; }
+    [ "$(env -u DISPLAY "$program" -v)" = "VUVedeRadaradezedArurIvuzevirud 1.25" ] &&
+        [ "$(env -u DISPLAY "$program" -h)" = "$out" ] || return 1
     [ -z "$(ls -A "$XDG_RUNTIME_DIR")" ] && [ -z "$(ls -A "$XDG_CONFIG_HOME")" ]
 }
 
+# Qt's own options, and spellings of help the program does not answer, have no effect: the
+# program starts as usual, under its own title.
+other_arguments_start_the_program() {
+    fresh_home qt-options
+    store "$(date +%F)"
+    "$program" -title Foo -reverse -vh '/?' '-?' --help-all >>"$work/program.log" 2>&1 &
+    local pid=$! main
+    main=$(wait_for "$MainTitle") || return 1
+    [ "$(count '^Foo$')" -eq 0 ] || { echo "  -title took effect" >&2; return 1; }
+    exit_normally "$pid" "$main"
+}
+
 run_case "--help and --version without a display" help_and_version
+run_case "Qt's options and other arguments start the program as usual" other_arguments_start_the_program
 run_case "first start, a second copy refused, exit through the promotion window" first_start_second_copy_and_exit
 run_case "the promotion window's close box ends the program" promotion_close_box_ends_the_program
 run_case "a killed copy does not block the next start" killed_copy_does_not_block
