@@ -5,10 +5,12 @@
 #include "SettingsStore.h"
 #include "widgets/Appearance.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QThread>
 
@@ -125,6 +127,18 @@ MessageAnswer QtPlatform::messageBox(const QString &text, const QString &caption
                                                   : QMessageBox::Information,
                     caption, shown, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    // Room for the whole caption in the title bar: Qt allows for it in the title font of a
+    // desktop's own decorations, but its own decorations (Wayland without server-side ones)
+    // centre a bold title between buttons, and cut a longer one at both ends.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        QFont title = QApplication::font();
+        title.setBold(true);
+        const QFontMetrics metrics(title);
+        const int buttons = 2 * 4 * metrics.height(); // three buttons and a margin, each side
+        grid->addItem(new QSpacerItem(metrics.horizontalAdvance(caption) + buttons, 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

@@ -1,5 +1,6 @@
 #include "QtPlatform.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -122,6 +124,7 @@ private slots:
     void lockFileLeftBehind();
     void instanceLockThatCannotBeMadeLetsTheProgramRun();
     void randomValuesSpreadOverTheUnitInterval();
+    void messageBoxShowsItsWholeCaption();
 };
 
 // This test writes the real store and the real lock: only ever in a home made for the run
@@ -436,4 +439,27 @@ void tst_QtPlatform::randomValuesSpreadOverTheUnitInterval()
 }
 
 QTEST_MAIN(tst_QtPlatform)
+// A title bar drawn by Qt itself (Wayland without the desktop's decorations) centres a bold
+// caption between its buttons: the box is wide enough for the caption with three buttons of a
+// text line's height and a margin on each side.
+void tst_QtPlatform::messageBoxShowsItsWholeCaption()
+{
+    int width = 0;
+    QTimer::singleShot(0, this, [&width] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        width = QApplication::activeModalWidget()->width();
+        QApplication::activeModalWidget()->close();
+    });
+    QtPlatform platform;
+    static_cast<Platform &>(platform).messageBox(
+        QStringLiteral("Refused"), QStringLiteral("DU Vazavazuder Aror Erovidudad"),
+        MessageIcon::Critical, MessageButtons::Ok, nullptr);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    QVERIFY2(width >= metrics.horizontalAdvance(QStringLiteral("DU Vazavazuder Aror Erovidudad"))
+                          + 8 * metrics.height(),
+             qPrintable(QString::number(width)));
+}
+
 #include "tst_QtPlatform.moc"
