@@ -154,7 +154,10 @@ Control *placed(Control *control, const char *name, const QRect &place, const QF
     // A label placed before may have taken more height where this control now stands: it fits
     // again, now that the control is there to keep clear of.
     if (QWidget *container = control->parentWidget()) {
-        for (QLabel *label : container->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        for (QObject *child : container->children()) {
+            auto *label = qobject_cast<QLabel *>(child);
+            if (!label)
+                continue;
             const QRect labelPlace = label->property(Place).toRect();
             if (label != static_cast<QWidget *>(control) && label->geometry() != labelPlace
                 && label->geometry().intersects(control->geometry())
