@@ -5,7 +5,8 @@ run_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fon
     fonts-liberation2)
 test_packages=(clang libclang-rt-14-dev clang-format shellcheck xvfb xauth xdotool x11-utils openbox
     dpkg-dev desktop-file-utils appstream libxcb1-dev faketime xclip dbus-x11 dbus at-spi2-core
-    python3-pyatspi lintian devscripts fonts-urw-base35 fonts-noto-core fonts-cantarell)
+    python3-pyatspi lintian devscripts fonts-urw-base35 fonts-noto-core fonts-cantarell
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dconf-gsettings-backend)
 # Cross-building for Windows and testing under Wine; apt-get source needs the source lists.
 windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 wine64
     nsis zip unzip dpkg-dev perl)

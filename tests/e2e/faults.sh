@@ -39,12 +39,15 @@ store_cannot_be_read() {
     starts_and_ends
 }
 
-# Binary garbage whose last quote is never closed: Qt's INI reader would take a date added to
-# it as part of the garbage, so the file is left as it is.
-binary_garbage_stays() {
+# Binary garbage (the program's own bytes) without quotes or backslashes: the date is added,
+# and Qt's INI reader reads it. The same garbage after a quote that is never closed: that
+# reader would take a date added to it as part of the garbage, so the file stays as it is.
+binary_garbage() {
     fresh_home garbage-bytes
-    head -c 65536 "$program" >"$settings"
-    [ $(($(tr -cd '"' <"$settings" | wc -c) % 2)) -eq 1 ] || { echo "  an even number of quotes" >&2; return 1; }
+    head -c 65536 "$program" | tr -d '"\\' >"$settings"
+    starts_and_ends && [ "$(stored)" = "$today" ] || { echo "  no date read after the garbage" >&2; return 1; }
+    fresh_home garbage-open-quote
+    { printf 'x="'; head -c 65536 "$program" | tr -d '"\\'; } >"$settings"
     local before
     before=$(sha256sum <"$settings")
     starts_and_ends && [ "$(sha256sum <"$settings")" = "$before" ]
@@ -745,7 +748,7 @@ run_case "the clock is past the year 9999" clock_past_9999
 run_case "a referral message over 128 KiB" long_referral_stays_private
 run_case "no D-Bus session bus" no_session_bus
 run_case "the store cannot be read" store_cannot_be_read
-run_case "the store holds binary garbage" binary_garbage_stays
+run_case "the store holds binary garbage" binary_garbage
 run_case "the store is an empty file" empty_file_heals
 run_case "the store is 10 MB" ten_megabytes_stay_unread
 run_case "the store is malformed" malformed_ini_heals

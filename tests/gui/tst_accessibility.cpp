@@ -174,12 +174,13 @@ void tst_Accessibility::eachQuestionLabelsTheListAndTakesTheFocus()
     Windows w(Window::Main);
     auto *list = w.child<QComboBox>("cboAnswer_Option");
     startQuiz(w);
-    const QStringList questions{"Choose your Current Total Davevizavuv Level.",
-                                "Choose your Current HDL Davevizavuv Level.",
-                                "Choose your Current LDL Davevizavuv Level.",
-                                "Choose Systolic Blood Pressure.",
-                                "Do you take Blood Pressure Medicines?",
-                                "Do you smoke?"};
+    // The question's label names its number too: a screen reader reads a list by one label.
+    const QStringList questions{"Question 1 of 6. Choose your Current Total Davevizavuv Level.",
+                                "Question 2 of 6. Choose your Current HDL Davevizavuv Level.",
+                                "Question 3 of 6. Choose your Current LDL Davevizavuv Level.",
+                                "Question 4 of 6. Choose Systolic Blood Pressure.",
+                                "Question 5 of 6. Do you take Blood Pressure Medicines?",
+                                "Question 6 of 6. Do you smoke?"};
     for (qsizetype i = 0; i < questions.size(); ++i) {
         QCOMPARE(QApplication::focusWidget(), list);
         QVERIFY(labelledBy(list).contains(questions[i]));

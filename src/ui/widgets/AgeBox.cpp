@@ -1,5 +1,7 @@
 #include "AgeBox.h"
 
+#include "AccessibleLineEdit.h"
+#include "ScreenReader.h"
 #include "quiz/AgeCheck.h"
 
 #include <QKeyEvent>
@@ -43,7 +45,16 @@ std::optional<char32_t> typedCharacter(const QKeyEvent *event)
 AgeBox::AgeBox(QWidget *parent)
     : QLineEdit(parent)
 {
+    AccessibleLineEdit::install();
     setAcceptDrops(false);
+}
+
+void AgeBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // Qt selects the text as the focus comes, before it tells of the focus: a screen reader
+    // would take the box as current from the selection, and say only part of it.
+    ScreenReader::presentAnew(this);
 }
 
 void AgeBox::keyPressEvent(QKeyEvent *event)

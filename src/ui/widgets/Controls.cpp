@@ -1,9 +1,11 @@
 #include "Controls.h"
 
 #include "Appearance.h"
+#include "ChoiceBox.h"
 #include "LinkLabel.h"
 #include "Platform.h"
 #include "ProgramIdentity.h"
+#include "WindowText.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -213,6 +215,13 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
     return textLabel(new QLabel(text, parent), name, place, font, colour, alignment);
 }
 
+QLabel *windowText(QWidget *parent, const char *name, const QString &text, const QRect &place,
+                   const QFont &font, const QColor &colour)
+{
+    return textLabel(new WindowText(text, parent), name, place, font, colour,
+                     Qt::AlignLeft | Qt::AlignTop);
+}
+
 LinkLabel *link(QWidget *parent, const char *name, const QString &text, const QRect &place,
                 const QFont &font, const QColor &colour, Qt::Alignment alignment)
 {
@@ -244,7 +253,7 @@ QLineEdit *lineEdit(QWidget *parent, const char *name, const QString &text, cons
 
 QComboBox *comboBox(QWidget *parent, const char *name, const QRect &place, const QFont &font)
 {
-    return placed(new QComboBox(parent), name, place, font);
+    return placed(new ChoiceBox(parent), name, place, font);
 }
 
 void place(QWidget *control, const char *name, const QRect &place, const QFont &font)

@@ -37,6 +37,9 @@ void nameWindow(QWidget *window, const char *name);
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &place,
               const QFont &font, std::optional<QColor> colour = {},
               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+// A label that a screen reader reads with its window, even inside a titled frame.
+QLabel *windowText(QWidget *parent, const char *name, const QString &text, const QRect &place,
+                   const QFont &font, const QColor &colour);
 LinkLabel *link(QWidget *parent, const char *name, const QString &text, const QRect &place,
                 const QFont &font, const QColor &colour,
                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);

@@ -1,5 +1,7 @@
 #include "PromptField.h"
 
+#include "AccessibleLineEdit.h"
+#include "ScreenReader.h"
 #include "referral/Referral.h"
 
 #include <QFocusEvent>
@@ -36,6 +38,7 @@ PromptLineEdit::PromptLineEdit(const QString &prompt, QWidget *parent)
     : QLineEdit(prompt, parent)
     , m_prompt(prompt)
 {
+    AccessibleLineEdit::install();
     setAccessibleName(prompt);
 }
 
@@ -49,6 +52,9 @@ void PromptLineEdit::focusInEvent(QFocusEvent *event)
     if (const std::optional<QString> shown = onEntry(event, text(), m_prompt))
         setText(*shown);
     QLineEdit::focusInEvent(event);
+    // The text and caret changed before Qt's focus event: a screen reader has taken the field
+    // as current without a word.
+    ScreenReader::presentAnew(this);
 }
 
 void PromptLineEdit::focusOutEvent(QFocusEvent *event)
@@ -91,6 +97,7 @@ void PromptTextEdit::focusInEvent(QFocusEvent *event)
     if (const std::optional<QString> shown = onEntry(event, formText(), m_prompt))
         setFormText(*shown);
     BoundedTextEdit::focusInEvent(event);
+    ScreenReader::presentAnew(this);
 }
 
 void PromptTextEdit::focusOutEvent(QFocusEvent *event)

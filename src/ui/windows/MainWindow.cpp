@@ -223,7 +223,7 @@ void MainWindow::createQuestionsPanel(QWidget *client)
     m_answerList = Controls::comboBox(questions, "cboAnswer_Option", twips(2400, 1440, 1815, 315),
                                       verdana(8.25));
     m_answerList->setAccessibleName(QStringLiteral("Answer"));
-    // The list is read by the question on show.
+    // The list is read by its question, which names its number too (see showNextQuestion).
     m_questionLabel->setBuddy(m_answerList);
 
     QPushButton *next
@@ -343,6 +343,9 @@ void MainWindow::showNextQuestion()
     if (const auto *question = std::get_if<QuizFlow::Question>(&step)) {
         Controls::setText(m_questionNumberLabel, question->numberCaption);
         Controls::setText(m_questionLabel, question->text);
+        // A screen reader reads a list by one label: the question's carries the number too.
+        m_questionLabel->setAccessibleName(question->numberCaption + QStringLiteral(". ")
+                                           + question->text);
         m_answerList->clear();
         m_answerList->addItems(question->options);
         m_answerList->setCurrentIndex(0);

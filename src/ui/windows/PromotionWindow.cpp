@@ -7,7 +7,9 @@
 #include "widgets/Appearance.h"
 #include "widgets/Controls.h"
 #include "widgets/LinkLabel.h"
+
 #include "widgets/PromptField.h"
+#include <QAccessibleWidget>
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -34,12 +36,31 @@ QGroupBox *navyFrame(QWidget *parent, const char *name, const char *caption, con
 
 } // namespace
 
+namespace {
+
+// A screen reader announces a dialog with everything it says, as it does the about window; a
+// plain top-level widget is a bare filler to it, which it names and nothing more.
+QAccessibleInterface *accessibleWindow(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView(PromotionWindow::staticMetaObject.className())) {
+        if (auto *window = qobject_cast<PromotionWindow *>(object))
+            return new QAccessibleWidget(window, QAccessible::Dialog);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                           | Qt::WindowStaysOnTopHint)
     , m_platform(platform)
 {
+    [[maybe_unused]] static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleWindow);
+        return true;
+    }();
     // Topmost comes from the window flags, which must be in place before the window is shown.
     Controls::nameWindow(this, "frmPromotion");
     setWindowTitle(QString::fromLatin1(WindowTitle));
@@ -103,20 +124,22 @@ LinkLabel *PromotionWindow::createDownloadsPanel()
 {
     QGroupBox *downloads
         = navyFrame(this, "Frame6", "Download Dezezuve Softwares", twips(7320, 120, 3735, 4575));
-    Controls::label(downloads, "Label3",
-                    QStringLiteral("If you have enjoyed this software you will surely be "
-                                   "interested in our other Dezezuve Softwares. From a single "
-                                   "software, we have now grown to become the world\u2019s "
-                                   "largest resource of dezezuve softwares. Be it astrology, "
-                                   "psychic, tarot, numerology or occult, we have programs in all "
-                                   "fields thus giving our users a wide choice depending on their "
-                                   "interests.")
-                        + QString(61, u' ')
-                        + QStringLiteral("All the programs in the Dezezuve Softwares suite are "
-                                         "simple and easy to use. They are not only fun to use "
-                                         "but also very informative. Try them out today and share "
-                                         "your experience with your friends and family. "),
-                    twips(120, 360, 3495, 3855), verdana(9), Qt::white);
+    // Read with the window as it opens, as the message above is.
+    Controls::windowText(
+        downloads, "Label3",
+        QStringLiteral("If you have enjoyed this software you will surely be "
+                       "interested in our other Dezezuve Softwares. From a single "
+                       "software, we have now grown to become the world\u2019s "
+                       "largest resource of dezezuve softwares. Be it astrology, "
+                       "psychic, tarot, numerology or occult, we have programs in all "
+                       "fields thus giving our users a wide choice depending on their "
+                       "interests.")
+            + QString(61, u' ')
+            + QStringLiteral("All the programs in the Dezezuve Softwares suite are "
+                             "simple and easy to use. They are not only fun to use "
+                             "but also very informative. Try them out today and share "
+                             "your experience with your friends and family. "),
+        twips(120, 360, 3495, 3855), verdana(9), Qt::white);
     LinkLabel *goToHome = Controls::link(
         downloads, "lblGoToHome", QStringLiteral("Click Here To Visit Dezezuve Softwares"),
         twips(75, 4250, 0, 0), verdana(9, Bold | Underlined), Yellow);

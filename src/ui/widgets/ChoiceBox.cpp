@@ -1,0 +1,24 @@
+#include "ChoiceBox.h"
+
+#include "ScreenReader.h"
+
+namespace rori {
+
+ChoiceBox::ChoiceBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    connect(this, &QComboBox::currentIndexChanged, this, &ChoiceBox::presentChosenEntry);
+}
+
+void ChoiceBox::presentChosenEntry()
+{
+    // While the list is emptied for new entries, there is nothing to present.
+    if (currentIndex() < 0)
+        return;
+    // The description changes on the list's new accessible object, before the screen reader
+    // takes that as current: Orca fails on Qt's announcement of a description change (it
+    // carries the object where the text belongs) for the object it presents.
+    ScreenReader::presentAnew(this, [this] { setAccessibleDescription(currentText()); });
+}
+
+} // namespace rori

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// What the program does for a screen reader beyond what Qt's accessibility bridge does.
+namespace rori::ScreenReader {
+
+// Presents a focused control to the screen reader as if the focus had just come to it: its
+// name, role, text or chosen entry. A screen reader keeps the object it already presents as
+// current and ignores a focus event for it, and it takes a control as current, without a
+// word, when the control's text or caret changes before Qt's focus event arrives: so the
+// control gets a new accessible object, and that the focus. A change to the control made
+// between the two (change) is told about an object the screen reader does not hold yet.
+// Without an assistive technology, or when the control has no focus, only the change is made.
+void presentAnew(QWidget *control, const std::function<void()> &change = {});
+
+} // namespace rori::ScreenReader
