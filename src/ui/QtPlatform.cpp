@@ -114,7 +114,14 @@ bool processRuns(qint64 pid)
 } // namespace
 
 QtPlatform::QtPlatform() = default;
-QtPlatform::~QtPlatform() = default;
+
+QtPlatform::~QtPlatform()
+{
+#ifdef Q_OS_WIN
+    if (m_runningMutex)
+        ::CloseHandle(m_runningMutex);
+#endif
+}
 
 MessageAnswer QtPlatform::messageBox(const QString &text, const QString &caption, MessageIcon icon,
                                      MessageButtons buttons, QWidget *parent)
@@ -180,16 +187,24 @@ bool QtPlatform::writeSetting(const QString &section, const QString &name, const
 
 bool QtPlatform::acquireInstanceLock()
 {
-    if (m_instanceLock)
+    if (m_holdsInstanceLock)
         return true;
+#ifdef Q_OS_WIN
+    // Held for the life of the process, which gives it back however it ends: the installer
+    // and the uninstaller look for it and will not replace or remove the files of a running
+    // copy. It also tells of a running copy where no lock file can be made (no usable TEMP).
+    const HANDLE running = ::CreateMutexW(
+        nullptr, FALSE,
+        reinterpret_cast<const wchar_t *>(QString::fromLatin1(RunningMutex).utf16()));
+    if (running && ::GetLastError() == ERROR_ALREADY_EXISTS) {
+        ::CloseHandle(running);
+        return false;
+    }
+    m_runningMutex = running;
+#endif
     if (!takeInstanceLock())
         return false;
-#ifdef Q_OS_WIN
-    // For the life of the process, which gives it back however it ends: the installer and the
-    // uninstaller look for it and will not replace or remove the files of a running copy.
-    ::CreateMutexW(nullptr, FALSE,
-                   reinterpret_cast<const wchar_t *>(QString::fromLatin1(RunningMutex).utf16()));
-#endif
+    m_holdsInstanceLock = true;
     return true;
 }
 

@@ -31,6 +31,11 @@ private:
     bool takeInstanceLock();
 
     std::unique_ptr<QLockFile> m_instanceLock;
+    bool m_holdsInstanceLock = false;
+#ifdef Q_OS_WIN
+    // The named mutex a running copy holds (a HANDLE).
+    void *m_runningMutex = nullptr;
+#endif
     QRandomGenerator m_random;
 };
 

@@ -175,6 +175,39 @@ ended() {
 }
 check "the main window closes into the promotion window, whose Exit ends the program" ended
 
+# TEMP and TMP name a folder that does not exist, so no lock file can be made: the second start
+# is still refused, by the named mutex the running copy holds.
+environment_value() {
+    "$wine" reg query 'HKCU\Environment' /v "$1" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+}
+set_environment() {
+    "$wine" reg add 'HKCU\Environment' /v "$1" /t REG_EXPAND_SZ /d "$2" /f >/dev/null 2>&1
+}
+second_start_refused_without_temp() {
+    local temp tmp status=0
+    temp=$(environment_value TEMP)
+    tmp=$(environment_value TMP)
+    set_environment TEMP 'C:\no-such-folder'
+    set_environment TMP 'C:\no-such-folder'
+    "$wine" "$exe" >>"$work/program.log" 2>&1 &
+    local one=$! other box window
+    window=$(wait_for "$MainTitle") || status=1
+    if [ "$status" -eq 0 ]; then
+        "$wine" "$exe" >>"$work/program.log" 2>&1 &
+        other=$!
+        box=$(wait_for "$BoxTitle") && press "$box" Return && gone "$other" || status=1
+        [ "$(count "$MainTitle")" -eq 1 ] || { echo "  two main windows" >&2; status=1; }
+        press "$window" alt+F4
+        window=$(wait_for_new "$MainTitle" "$window") && press "$window" alt+x
+    fi
+    gone "$one" || status=1
+    set_environment TEMP "$temp"
+    set_environment TMP "$tmp"
+    return $status
+}
+check "without a usable TEMP a second start is still refused" second_start_refused_without_temp
+
 "$wine" "$setup" /S >/dev/null 2>&1
 installed=$(find "$WINEPREFIX/drive_c/users" -path "*/AppData/Local/Programs/$name/$name.exe" \
     -print -quit)
