@@ -37,6 +37,9 @@ source "$(dirname "$0")/../../scripts/display.sh"
 cleanup() {
     /usr/lib/wine/wineserver -k 2>/dev/null
     stop_display
+    # The small drive of the full-disk case, and the immutable folder, if a case was cut short.
+    umount "$work/small" 2>/dev/null
+    chattr -i "$WINEPREFIX/drive_c/RO" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -208,6 +211,99 @@ second_start_refused_without_temp() {
 }
 check "without a usable TEMP a second start is still refused" second_start_refused_without_temp
 
+# The installer's pages add their own name to the title; its message boxes have the title alone.
+SetupTitle='^DU Vazavazuder Aror Erovidudad Setup'
+
+# Runs the installer silently with the arguments given; prints its exit status.
+setup_status() {
+    "$wine" "$setup" /S "$@" >/dev/null 2>&1
+    echo $?
+}
+installs_nothing_anywhere() {
+    nothing_installed && [ -z "$(find "$WINEPREFIX/drive_c/users" -name "$shortcut_name" -print -quit)" ]
+}
+files_of() { (cd "$1" && find . -type f -exec sha256sum {} + | LC_ALL=C sort); }
+
+# A folder that cannot be written (immutable, as root can make it), or one inside it: status 3,
+# nothing in the folder, no uninstall entry and no shortcut.
+read_only_folder_refused() {
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "  (an immutable folder needs root: tried as root)"
+        return 0
+    fi
+    local folder="$WINEPREFIX/drive_c/RO" target status outcome=0
+    mkdir -p "$folder"
+    chattr +i "$folder"
+    for target in 'C:\RO' 'C:\RO\Program'; do
+        status=$(setup_status "/D=$target")
+        [ "$status" -eq 3 ] || { echo "  $target: exit status $status" >&2; outcome=1; }
+    done
+    chattr -i "$folder"
+    [ -z "$(ls -A "$folder")" ] && installs_nothing_anywhere && return $outcome
+}
+check "a folder that cannot be written: status 3, and no entry, shortcut or file" \
+    read_only_folder_refused
+
+# A folder holding another program's files: refused, and the files stay as they were.
+foreign_folder_refused() {
+    local folder="$WINEPREFIX/drive_c/Shared" status before
+    mkdir -p "$folder/platforms"
+    echo "another program's" >"$folder/Qt6Core.dll"
+    echo "another program's" >"$folder/platforms/qwindows.dll"
+    before=$(files_of "$folder")
+    status=$(setup_status '/D=C:\Shared')
+    [ "$status" -eq 3 ] || { echo "  exit status $status" >&2; return 1; }
+    [ "$(files_of "$folder")" = "$before" ] && installs_nothing_anywhere
+}
+check "a folder holding another program's files is refused: status 3, its files untouched" \
+    foreign_folder_refused
+
+# The program started while the folder page is open, then Install: the installer's own message,
+# and Cancel ends it with status 2 and nothing installed.
+running_program_stops_the_install() {
+    "$wine" "$setup" >/dev/null 2>&1 &
+    local installer=$! page program box status=0 window
+    page=$(wait_for "$SetupTitle") || return 1
+    "$wine" "$exe" >>"$work/program.log" 2>&1 &
+    program=$!
+    window=$(wait_for "$MainTitle") || status=1
+    press "$page" Return
+    box=$(wait_for_new "$SetupTitle" "$page") || status=1
+    [ -z "$box" ] || press "$box" Escape
+    gone "$installer" || status=1
+    wait "$installer"
+    local code=$?
+    [ "$code" -eq 2 ] || { echo "  exit status $code" >&2; status=1; }
+    if [ -n "$window" ]; then
+        press "$window" alt+F4
+        window=$(wait_for_new "$MainTitle" "$window") && press "$window" alt+x
+    fi
+    gone "$program" || status=1
+    installs_nothing_anywhere || status=1
+    return $status
+}
+check "the program started during the folder page: the installer's own message, status 2" \
+    running_program_stops_the_install
+
+# A drive of 12 MB, too small for the program: status 4, and nothing left on it.
+disk_full_leaves_nothing() {
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "  (a small drive of the test's own needs root: tried as root)"
+        return 0
+    fi
+    local drive="$work/small" status outcome=0
+    mkdir -p "$drive"
+    mount -t tmpfs -o size=12m tmpfs "$drive" || return 1
+    ln -sfn "$drive" "$WINEPREFIX/dosdevices/r:"
+    status=$(setup_status '/D=R:\Program')
+    [ "$status" -eq 4 ] || { echo "  exit status $status" >&2; outcome=1; }
+    [ -z "$(ls -A "$drive")" ] || { echo "  left: $(find "$drive" | head -5 | tr '\n' ' ')" >&2; outcome=1; }
+    rm "$WINEPREFIX/dosdevices/r:"
+    umount "$drive"
+    installs_nothing_anywhere && return $outcome
+}
+check "a drive that fills up: status 4, and what was copied is removed" disk_full_leaves_nothing
+
 "$wine" "$setup" /S >/dev/null 2>&1
 installed=$(find "$WINEPREFIX/drive_c/users" -path "*/AppData/Local/Programs/$name/$name.exe" \
     -print -quit)
@@ -246,12 +342,25 @@ refused_update() { refuses "$setup" && unchanged; }
 check "an update refuses to run beside the installed program: status 2 and nothing changed" \
     refused_update
 
-# _?= runs the uninstaller in place, so that its exit status is the one seen here.
-refused_uninstall() {
-    refuses "$(dirname "$installed")/Uninstall.exe" "_?=$(drive_c_path "$(dirname "$installed")")" &&
-        unchanged
+# What deployment tools run: the entry's quiet uninstall string, a quoted program and its
+# arguments, started as a process is started; prints its exit status.
+quiet_uninstall() {
+    local command program arguments
+    command=$(uninstall_value QuietUninstallString)
+    [[ $command == \"* ]] || { echo 255; return; }
+    program=${command#\"}
+    program=${program%%\"*}
+    read -r -a arguments <<<"${command#\"$program\"}"
+    "$wine" "$program" "${arguments[@]}" >/dev/null 2>&1
+    echo $?
 }
-check "the uninstaller refuses to run beside the program: status 2 and nothing removed" \
+refused_uninstall() {
+    local status
+    status=$(quiet_uninstall)
+    [ "$status" -eq 2 ] || { echo "  exit status $status" >&2; return 1; }
+    unchanged
+}
+check "the quiet uninstall string refuses to run beside the program: status 2, nothing removed" \
     refused_uninstall
 
 stop_wine() {
@@ -280,13 +389,22 @@ removed() {
     return 1
 }
 
+# The quiet uninstall string returns once the program is removed, with status 0. Run in place,
+# the uninstaller's own file cannot go while it runs: it and the folder go at the next restart.
 uninstalled() {
-    local folder
+    local folder status
     folder=$(dirname "$installed")
-    "$wine" "$folder/Uninstall.exe" /S >/dev/null 2>&1
-    removed "$folder" && [ ! -e "$shortcut" ] && [ -n "$(stored_date)" ]
+    status=$(quiet_uninstall)
+    [ "$status" -eq 0 ] || { echo "  exit status $status" >&2; return 1; }
+    [ ! -e "$folder" ] || [ "$(ls -A "$folder")" = Uninstall.exe ] ||
+        { echo "  left when it returned: $(ls -A "$folder")" >&2; return 1; }
+    [ ! -e "$shortcut" ] && [ -n "$(stored_date)" ] &&
+        ! "$wine" reg query "HKCU\\$uninstall_key" >/dev/null 2>&1 || return 1
+    "$wine" wineboot -r >/dev/null 2>&1
+    removed "$folder" || { echo "  left after a restart: $(ls -A "$folder")" >&2; return 1; }
 }
-check "the uninstaller removes what was installed and keeps the stored date" uninstalled
+check "the quiet uninstall string waits for the removal, keeps the stored date, status 0" \
+    uninstalled
 
 update_in_place() {
     local custom="$WINEPREFIX/drive_c/Tools/Rori"
