@@ -156,6 +156,8 @@ private slots:
     void nothingCanBeDroppedIntoTheAgeBox();
     void textsContrast_data();
     void textsContrast();
+    void focusMarkContrasts_data();
+    void focusMarkContrasts();
 
 private:
     QPalette m_lightPalette;
@@ -448,6 +450,63 @@ void tst_Accessibility::textsContrast()
         checked << widget;
     }
     QVERIFY(checked.size() >= 5);
+}
+
+void tst_Accessibility::focusMarkContrasts_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::newRow("sex list") << "cboSex";
+    QTest::newRow("answer list") << "cboAnswer_Option";
+}
+
+// What keyboard focus adds to a drop-down list stands out from what is around it: the pixels
+// that focus changes contrast at least 3:1 with the unchanged pixels beside them (for most of
+// them: a dotted mark's dots, a frame's line).
+void tst_Accessibility::focusMarkContrasts()
+{
+    QFETCH(QString, list);
+    Windows w(Window::Main);
+    if (list == u"cboAnswer_Option")
+        startQuiz(w);
+    auto *box = w.child<QComboBox>(list);
+    // The list is reached with the keyboard, as styles draw a focus mark only then: Tab from
+    // the age box, Shift+Tab from the Next Question button.
+    const bool sexList = list == u"cboSex";
+    auto *other = w.child<QWidget>(sexList ? "txtAge" : "cmdNextQuestion");
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    const QImage unfocused = box->grab().toImage();
+    QTest::keyClick(other, Qt::Key_Tab, sexList ? Qt::NoModifier : Qt::ShiftModifier);
+    QTRY_VERIFY(box->hasFocus());
+    const QImage focused = box->grab().toImage();
+    QCOMPARE(focused.size(), unfocused.size());
+
+    auto changed = [&](int x, int y) { return focused.pixel(x, y) != unfocused.pixel(x, y); };
+    QList<double> ratios;
+    for (int y = 1; y < focused.height() - 1; ++y) {
+        for (int x = 1; x < focused.width() - 1; ++x) {
+            if (!changed(x, y))
+                continue;
+            double lowest = 21;
+            bool besideUnchanged = false;
+            for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint beside = QPoint(x, y) + step;
+                if (changed(beside.x(), beside.y()))
+                    continue;
+                besideUnchanged = true;
+                lowest = qMin(lowest, contrast(focused.pixelColor(x, y),
+                                               focused.pixelColor(beside)));
+            }
+            if (besideUnchanged)
+                ratios << lowest;
+        }
+    }
+    QVERIFY2(!ratios.isEmpty(), "focus changes nothing that can be seen");
+    std::sort(ratios.begin(), ratios.end());
+    const double median = ratios[ratios.size() / 2];
+    QVERIFY2(median >= 3.0, qPrintable(QStringLiteral("median contrast %1:1 over %2 pixels")
+                                           .arg(median, 0, 'f', 2)
+                                           .arg(ratios.size())));
 }
 
 QTEST_MAIN(tst_Accessibility)

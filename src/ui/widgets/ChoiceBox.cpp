@@ -2,12 +2,29 @@
 
 #include "ScreenReader.h"
 
+#include <QPainter>
+#include <QStyleOptionComboBox>
+
 namespace rori {
 
 ChoiceBox::ChoiceBox(QWidget *parent)
     : QComboBox(parent)
 {
     connect(this, &QComboBox::currentIndexChanged, this, &ChoiceBox::presentChosenEntry);
+}
+
+void ChoiceBox::paintEvent(QPaintEvent *event)
+{
+    QComboBox::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect entry
+        = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.drawRect(entry.adjusted(0, 0, -1, -1));
 }
 
 void ChoiceBox::presentChosenEntry()
