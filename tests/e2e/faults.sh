@@ -248,27 +248,33 @@ clock_past_9999() {
     ! grep -q '^Duration=$' "$settings" 2>/dev/null
 }
 
+# Fills the promotion window's referral form (name, e-mail, friend's e-mail, friend's name),
+# pastes the clipboard into the message and submits. The message is cut to what the address
+# carries alone, so with the other fields the address is too long: the box that asks for a
+# shorter message must come, and is answered.
+submit_pasted_referral() {
+    press "$promotion" Tab Tab
+    xdotool type --delay 20 "$1"
+    xdotool key Tab Tab
+    xdotool type --delay 20 "$2"
+    xdotool key Tab
+    xdotool type --delay 20 "$3"
+    xdotool key Tab
+    xdotool type --delay 20 "$4"
+    xdotool key Tab ctrl+v alt+n
+    local box
+    box=$(wait_for "$BoxTitle") || return 1
+    press "$box" Return
+    wait_for "$BoxTitle" 0 >/dev/null
+}
+
 # A referral message longer than one argument may be: no browser can be started, and nothing
 # that was typed may reach the program's output.
 long_referral_stays_private() {
     fresh_home long-referral
     open_promotion || return 1
     head -c 140000 /dev/zero | tr '\0' 'm' | to_clipboard || return 1
-    press "$promotion" Tab Tab
-    xdotool type --delay 20 Zedsecretname
-    xdotool key Tab Tab
-    xdotool type --delay 20 zed@secretmail.example
-    xdotool key Tab
-    xdotool type --delay 20 amy@friend.example
-    xdotool key Tab
-    xdotool type --delay 20 Amy
-    xdotool key Tab ctrl+v alt+n
-    # The message is cut to what the address carries alone; with the other fields the address
-    # is too long, and the user is asked for a shorter message.
-    local box
-    box=$(wait_for "$BoxTitle") || return 1
-    press "$box" Return
-    wait_for "$BoxTitle" 0 >/dev/null || return 1
+    submit_pasted_referral Zedsecretname zed@secretmail.example amy@friend.example Amy || return 1
     # Then a message short enough: its address reaching the browser shows that the long one,
     # sent first, reached none. The access key leaves the focus in the message.
     press "$promotion" ctrl+a
@@ -702,19 +708,7 @@ long_chinese_message_is_told() {
     fresh_home chinese-message
     open_promotion || return 1
     /usr/bin/python3 -c 'print("\u674e" * 15000, end="")' | to_clipboard || return 1
-    press "$promotion" Tab Tab
-    xdotool type --delay 20 Ann
-    xdotool key Tab Tab
-    xdotool type --delay 20 ann@example.org
-    xdotool key Tab
-    xdotool type --delay 20 zoe@example.org
-    xdotool key Tab
-    xdotool type --delay 20 Zoe
-    xdotool key Tab ctrl+v alt+n
-    local box
-    box=$(wait_for "$BoxTitle") || return 1
-    press "$box" Return
-    wait_for "$BoxTitle" 0 >/dev/null || return 1
+    submit_pasted_referral Ann ann@example.org zoe@example.org Zoe || return 1
     press "$promotion" alt+x
     ended_with "$pid" 0 && [ ! -s "$work/browser.log" ]
 }
