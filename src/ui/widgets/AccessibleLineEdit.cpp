@@ -1,18 +1,22 @@
 #include "AccessibleLineEdit.h"
 
-#include "AgeBox.h"
-#include "PromptField.h"
-
 #include <QLineEdit>
+#include <QSet>
 
 namespace rori {
 
 namespace {
 
+// The classes of the program's text boxes, which have asked for this interface.
+QSet<QString> &boxClasses()
+{
+    static QSet<QString> classes;
+    return classes;
+}
+
 QAccessibleInterface *accessibleLineEdit(const QString &className, QObject *object)
 {
-    if (className == QLatin1StringView(AgeBox::staticMetaObject.className())
-        || className == QLatin1StringView(PromptLineEdit::staticMetaObject.className())) {
+    if (boxClasses().contains(className)) {
         if (auto *edit = qobject_cast<QLineEdit *>(object))
             return new AccessibleLineEdit(edit);
     }
@@ -25,12 +29,13 @@ AccessibleLineEdit::AccessibleLineEdit(QLineEdit *edit)
     : QAccessibleWidget(edit, QAccessible::EditableText)
 { }
 
-void AccessibleLineEdit::install()
+void AccessibleLineEdit::install(const QMetaObject &boxClass)
 {
     [[maybe_unused]] static const bool installed = [] {
         QAccessible::installFactory(accessibleLineEdit);
         return true;
     }();
+    boxClasses().insert(QLatin1StringView(boxClass.className()));
 }
 
 QLineEdit *AccessibleLineEdit::lineEdit() const

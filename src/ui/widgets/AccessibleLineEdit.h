@@ -15,8 +15,9 @@ class AccessibleLineEdit : public QAccessibleWidget, public QAccessibleTextInter
 public:
     explicit AccessibleLineEdit(QLineEdit *edit);
 
-    // Makes the program's text boxes (the age box, the referral form's fields) use it.
-    static void install();
+    // Makes the text boxes of a class of the program's (the age box, the referral form's
+    // fields) use it.
+    static void install(const QMetaObject &boxClass);
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
