@@ -494,8 +494,8 @@ void tst_Accessibility::focusMarkContrasts()
                 if (changed(beside.x(), beside.y()))
                     continue;
                 besideUnchanged = true;
-                lowest = qMin(lowest, contrast(focused.pixelColor(x, y),
-                                               focused.pixelColor(beside)));
+                lowest
+                    = qMin(lowest, contrast(focused.pixelColor(x, y), focused.pixelColor(beside)));
             }
             if (besideUnchanged)
                 ratios << lowest;
