@@ -16,6 +16,10 @@ trap 'WINEPREFIX="$work/prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true;
 export RORI_WINEPREFIX=$work/prefix
 # No Mono or Gecko: the program needs neither, and Wine would offer to download them.
 export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+# One Wine server for the whole run: each test would otherwise start the next while the last
+# one's server is still shutting down, and that start can fail at once.
+mkdir "$RORI_WINEPREFIX"
+WINEPREFIX=$RORI_WINEPREFIX /usr/lib/wine/wineserver -p
 WINEPREFIX=$RORI_WINEPREFIX /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
 windows() { printf 'Z:%s' "${1//\//\\}"; }
 RORI_WINEPATH="$(windows "$qt/bin");$(windows "/usr/lib/gcc/$mingw/$($mingw-gcc-posix -dumpversion)");$(windows "/usr/$mingw/lib")"
