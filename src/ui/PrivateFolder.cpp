@@ -29,4 +29,14 @@ bool make(const QByteArray &path)
     return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool isUsableLockPath(const QByteArray &path)
+{
+    // A lock file holds a process number, an application and a host name: far less than this.
+    constexpr off_t LargestLockFile = 4096;
+    struct stat info;
+    if (::lstat(path.constData(), &info) != 0)
+        return errno == ENOENT;
+    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_size <= LargestLockFile;
+}
+
 } // namespace rori::PrivateFolder

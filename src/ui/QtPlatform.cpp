@@ -24,8 +24,6 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
 #endif
 
 namespace rori {
@@ -65,15 +63,9 @@ QString lockDirectory()
                                                                      : QString();
 }
 
-// What the lock library may be given: nothing yet, or a small regular file of the user's own.
-// It opens and reads the path before it looks at what is there, so a FIFO would block it for
-// ever, and a link to an endless device or a huge file would fill the memory.
 bool usableLockPath(const QString &path)
 {
-    struct stat info;
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return errno == ENOENT;
-    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_size <= 4096;
+    return PrivateFolder::isUsableLockPath(QFile::encodeName(path));
 }
 
 // A process this user cannot signal belongs to someone else, so it is no copy of this user's.

@@ -64,7 +64,7 @@ QString filePath(const QString &program)
 bool trustedLink(const QByteArray &path, const struct stat &link)
 {
     struct stat folder;
-    const QByteArray folderPath = QFile::encodeName(QFileInfo(QFile::decodeName(path)).path());
+    const QByteArray folderPath = path.first(qMax<qsizetype>(path.lastIndexOf('/'), 1));
     return link.st_uid == ::geteuid() && ::stat(folderPath.constData(), &folder) == 0
            && ((folder.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (folder.st_mode & S_ISVTX) != 0);
 }
@@ -87,17 +87,6 @@ bool usable(const QString &path)
             return false;
     }
     return S_ISREG(info.st_mode) && info.st_size <= LargestFile;
-}
-
-// What a lock file of the settings library may be: a small regular file of the user's own, or
-// nothing yet. Anything else (a FIFO, a link to a device, a huge file) would block or exhaust the
-// library, which opens and reads the path before it looks at what it is.
-bool usableLock(const QString &path)
-{
-    struct stat info;
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return errno == ENOENT;
-    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_size <= 4096;
 }
 
 // The new file takes the old one's owner, group, mode, access control lists and other extended
@@ -178,7 +167,7 @@ bool write(const QString &program, const QString &section, const QString &name,
     // the two saves apart. One that cannot be had within a moment (a copy stuck in a save, or
     // something that is no lock file at the path) skips the save instead of waiting for ever.
     const QString lockPath = path + QLatin1StringView(".lock");
-    if (!usableLock(lockPath))
+    if (!PrivateFolder::isUsableLockPath(QFile::encodeName(lockPath)))
         return false;
     QLockFile lock(lockPath);
     if (!lock.tryLock(1000))

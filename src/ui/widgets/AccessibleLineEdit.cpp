@@ -1,42 +1,12 @@
 #include "AccessibleLineEdit.h"
 
 #include <QLineEdit>
-#include <QSet>
 
 namespace rori {
-
-namespace {
-
-// The classes of the program's text boxes, which have asked for this interface.
-QSet<QString> &boxClasses()
-{
-    static QSet<QString> classes;
-    return classes;
-}
-
-QAccessibleInterface *accessibleLineEdit(const QString &className, QObject *object)
-{
-    if (boxClasses().contains(className)) {
-        if (auto *edit = qobject_cast<QLineEdit *>(object))
-            return new AccessibleLineEdit(edit);
-    }
-    return nullptr;
-}
-
-} // namespace
 
 AccessibleLineEdit::AccessibleLineEdit(QLineEdit *edit)
     : QAccessibleWidget(edit, QAccessible::EditableText)
 { }
-
-void AccessibleLineEdit::install(const QMetaObject &boxClass)
-{
-    [[maybe_unused]] static const bool installed = [] {
-        QAccessible::installFactory(accessibleLineEdit);
-        return true;
-    }();
-    boxClasses().insert(QLatin1StringView(boxClass.className()));
-}
 
 QLineEdit *AccessibleLineEdit::lineEdit() const
 {

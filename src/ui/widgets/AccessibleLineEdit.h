@@ -15,10 +15,6 @@ class AccessibleLineEdit : public QAccessibleWidget, public QAccessibleTextInter
 public:
     explicit AccessibleLineEdit(QLineEdit *edit);
 
-    // Makes the text boxes of a class of the program's (the age box, the referral form's
-    // fields) use it.
-    static void install(const QMetaObject &boxClass);
-
     void *interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;

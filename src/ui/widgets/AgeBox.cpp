@@ -45,7 +45,7 @@ std::optional<char32_t> typedCharacter(const QKeyEvent *event)
 AgeBox::AgeBox(QWidget *parent)
     : QLineEdit(parent)
 {
-    AccessibleLineEdit::install(staticMetaObject);
+    ScreenReader::useInterface<AgeBox, AccessibleLineEdit>();
     setAcceptDrops(false);
 }
 

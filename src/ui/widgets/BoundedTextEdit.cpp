@@ -26,13 +26,19 @@ BoundedTextEdit::BoundedTextEdit(qsizetype capacity, Cost cost, QWidget *parent)
     setWordWrapMode(QTextOption::WordWrap);
 }
 
+qsizetype BoundedTextEdit::priceOf(char32_t c) const
+{
+    // Every form of line break becomes the document's one: a selection separates its
+    // paragraphs with U+2029, a pasted text may break its lines with CR.
+    return m_cost(c == QChar::ParagraphSeparator || c == U'\r' ? U'\n' : c);
+}
+
 qsizetype BoundedTextEdit::costOf(QStringView text) const
 {
     qsizetype total = 0;
     for (qsizetype i = 0; i < text.size();) {
         const auto [c, units] = characterAt(text, i);
-        // A selection separates its paragraphs with U+2029.
-        total += m_cost(c == QChar::ParagraphSeparator ? U'\n' : c);
+        total += priceOf(c);
         i += units;
     }
     return total;
@@ -53,7 +59,7 @@ void BoundedTextEdit::insertFromMimeData(const QMimeData *source)
     qsizetype end = 0;
     while (end < text.size()) {
         const auto [c, units] = characterAt(text, end);
-        const qsizetype price = m_cost(c == U'\r' ? U'\n' : c);
+        const qsizetype price = priceOf(c);
         if (price > left)
             break;
         left -= price;

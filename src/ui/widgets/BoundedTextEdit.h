@@ -23,6 +23,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    qsizetype priceOf(char32_t c) const;
     qsizetype costOf(QStringView text) const;
     // What can still be added in place of the selection.
     qsizetype room() const;

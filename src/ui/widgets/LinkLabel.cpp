@@ -1,5 +1,7 @@
 #include "LinkLabel.h"
 
+#include "ScreenReader.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,24 +40,12 @@ public:
     }
 };
 
-QAccessibleInterface *accessibleLinkFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1StringView(LinkLabel::staticMetaObject.className())) {
-        if (auto *link = qobject_cast<LinkLabel *>(object))
-            return new AccessibleLink(link);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 LinkLabel::LinkLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
-    [[maybe_unused]] static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleLinkFactory);
-        return true;
-    }();
+    ScreenReader::useInterface<LinkLabel, AccessibleLink>();
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setTextFormat(Qt::PlainText);

@@ -38,7 +38,7 @@ PromptLineEdit::PromptLineEdit(const QString &prompt, QWidget *parent)
     : QLineEdit(prompt, parent)
     , m_prompt(prompt)
 {
-    AccessibleLineEdit::install(staticMetaObject);
+    ScreenReader::useInterface<PromptLineEdit, AccessibleLineEdit>();
     setAccessibleName(prompt);
 }
 

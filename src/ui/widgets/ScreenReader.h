@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAccessible>
+
 #include <functional>
 
 class QWidget;
@@ -15,5 +17,27 @@ namespace rori::ScreenReader {
 // between the two (change) is told about an object the screen reader does not hold yet.
 // Without an assistive technology, or when the control has no focus, only the change is made.
 void presentAnew(QWidget *control, const std::function<void()> &change = {});
+
+namespace detail {
+template <typename Widget, typename Interface>
+QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView(Widget::staticMetaObject.className())) {
+        if (auto *widget = qobject_cast<Widget *>(object))
+            return new Interface(widget);
+    }
+    return nullptr;
+}
+} // namespace detail
+
+// Makes every widget of the class Widget meet assistive technology through Interface, which
+// is made from the widget; the first call installs it, later ones do nothing.
+template <typename Widget, typename Interface> void useInterface()
+{
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(&detail::interfaceFor<Widget, Interface>);
+        return true;
+    }();
+}
 
 } // namespace rori::ScreenReader

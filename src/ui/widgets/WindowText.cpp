@@ -1,5 +1,7 @@
 #include "WindowText.h"
 
+#include "ScreenReader.h"
+
 #include <QAccessibleWidget>
 
 namespace rori {
@@ -27,24 +29,12 @@ public:
     }
 };
 
-QAccessibleInterface *accessibleWindowText(const QString &className, QObject *object)
-{
-    if (className == QLatin1StringView(WindowText::staticMetaObject.className())) {
-        if (auto *text = qobject_cast<WindowText *>(object))
-            return new AccessibleWindowText(text);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 WindowText::WindowText(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
-    [[maybe_unused]] static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleWindowText);
-        return true;
-    }();
+    ScreenReader::useInterface<WindowText, AccessibleWindowText>();
 }
 
 } // namespace rori

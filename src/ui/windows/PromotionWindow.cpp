@@ -9,6 +9,7 @@
 #include "widgets/LinkLabel.h"
 
 #include "widgets/PromptField.h"
+#include "widgets/ScreenReader.h"
 #include <QAccessibleWidget>
 
 #include <QCloseEvent>
@@ -40,14 +41,13 @@ namespace {
 
 // A screen reader announces a dialog with everything it says, as it does the about window; a
 // plain top-level widget is a bare filler to it, which it names and nothing more.
-QAccessibleInterface *accessibleWindow(const QString &className, QObject *object)
+class AccessibleWindow : public QAccessibleWidget
 {
-    if (className == QLatin1StringView(PromotionWindow::staticMetaObject.className())) {
-        if (auto *window = qobject_cast<PromotionWindow *>(object))
-            return new QAccessibleWidget(window, QAccessible::Dialog);
-    }
-    return nullptr;
-}
+public:
+    explicit AccessibleWindow(PromotionWindow *window)
+        : QAccessibleWidget(window, QAccessible::Dialog)
+    { }
+};
 
 } // namespace
 
@@ -57,10 +57,7 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
                           | Qt::WindowStaysOnTopHint)
     , m_platform(platform)
 {
-    [[maybe_unused]] static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleWindow);
-        return true;
-    }();
+    ScreenReader::useInterface<PromotionWindow, AccessibleWindow>();
     // Topmost comes from the window flags, which must be in place before the window is shown.
     Controls::nameWindow(this, "frmPromotion");
     setWindowTitle(QString::fromLatin1(WindowTitle));
