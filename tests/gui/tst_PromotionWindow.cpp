@@ -5,11 +5,14 @@
 
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -69,6 +72,7 @@ private slots:
     void fieldsUseTheWindowFont();
     void heldKeyActsOnce_data();
     void heldKeyActsOnce();
+    void rasterFaceWithoutTheSizeGivesWayToAStandIn();
 };
 
 void tst_PromotionWindow::message_data()
@@ -498,6 +502,68 @@ void tst_PromotionWindow::heldKeyActsOnce()
     QCOMPARE(f.platform.addresses.size(), 1);
     if (!address.isEmpty())
         QCOMPARE(f.platform.addresses[0], address);
+}
+
+// An MS Sans Serif in raster form alone, with one 8-point face (11 pixels at 96 DPI), as
+// Windows and Wine's own fonts give the family: two letters are enough for the font system.
+constexpr char RasterMsSansSerif[] = R"(STARTFONT 2.1
+FONT -Test-MS Sans Serif-Medium-R-Normal--11-80-96-96-P-60-ISO10646-1
+SIZE 8 96 96
+FONTBOUNDINGBOX 6 11 0 -2
+STARTPROPERTIES 8
+FAMILY_NAME "MS Sans Serif"
+WEIGHT_NAME "Medium"
+PIXEL_SIZE 11
+POINT_SIZE 80
+FONT_ASCENT 9
+FONT_DESCENT 2
+CHARSET_REGISTRY "ISO10646"
+CHARSET_ENCODING "1"
+ENDPROPERTIES
+CHARS 2
+STARTCHAR space
+ENCODING 32
+SWIDTH 545 0
+DWIDTH 6 0
+BBX 1 1 0 0
+BITMAP
+00
+ENDCHAR
+STARTCHAR A
+ENCODING 65
+SWIDTH 545 0
+DWIDTH 6 0
+BBX 5 7 0 0
+BITMAP
+20
+50
+88
+F8
+88
+88
+88
+ENDCHAR
+ENDFONT
+)";
+
+// The caption is 18 points. A raster face that has not that size would draw it at its nearest
+// one, at half the size: it counts as missing, and a stand-in draws the caption at 24 pixels.
+// The Exit button's 8.25 points are the face's own size, and the face draws them.
+void tst_PromotionWindow::rasterFaceWithoutTheSizeGivesWayToAStandIn()
+{
+    const int id = QFontDatabase::addApplicationFontFromData(QByteArray(RasterMsSansSerif));
+    if (id < 0)
+        QSKIP("this font system loads no raster font from memory");
+    const auto removeFont = qScopeGuard([id] { QFontDatabase::removeApplicationFont(id); });
+    QCOMPARE(QFontDatabase::isScalable(QStringLiteral("MS Sans Serif")), false);
+
+    Fixture f;
+    const QFontInfo caption(f.child<QLabel>("lblPromotionCaption")->font());
+    QCOMPARE(caption.pixelSize(), 24);
+    QVERIFY2(caption.family() != "MS Sans Serif", qPrintable(caption.family()));
+    const QFontInfo exit(f.child<QPushButton>("cmdClose")->font());
+    QCOMPARE(exit.family(), "MS Sans Serif");
+    QCOMPARE(exit.pixelSize(), 11);
 }
 
 QTEST_MAIN(tst_PromotionWindow)

@@ -26,9 +26,34 @@ void installFontSubstitutes()
                                 QStringLiteral("FreeSans")});
 }
 
+namespace {
+
+// Whether the system draws the family at this size in a face of its own. A raster face (the
+// form Windows, and Wine's own fonts, give MS Sans Serif) has a few sizes and draws any other
+// at the nearest of them, far smaller: for the places it counts as missing.
+bool drawsAt(const QString &family, qreal points)
+{
+    static QHash<QString, bool> known;
+    const QString key = family + u'/' + QString::number(qRound(points * 4));
+    auto found = known.find(key);
+    if (found == known.end()) {
+        const bool draws = QFontDatabase::hasFamily(family)
+                           && (QFontDatabase::isScalable(family)
+                               || QFontDatabase::pointSizes(family).contains(qRound(points)));
+        found = known.insert(key, draws);
+    }
+    return *found;
+}
+
+} // namespace
+
 QFont font(const char *family, qreal points, unsigned style)
 {
-    QFont f(QString::fromLatin1(family));
+    const QString name = QString::fromLatin1(family);
+    QFont f(name);
+    // Qt itself turns to the substitutes only for a family it cannot find at all.
+    if (QFontDatabase::hasFamily(name) && !drawsAt(name, points))
+        f.setFamilies(QFont::substitutes(name));
     // Without any of the stand-ins, fontconfig's choice is still a sans-serif family.
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
@@ -39,11 +64,7 @@ QFont font(const char *family, qreal points, unsigned style)
 
 bool isStandIn(const QFont &font)
 {
-    static QHash<QString, bool> installed;
-    auto present = installed.find(font.family());
-    if (present == installed.end())
-        present = installed.insert(font.family(), QFontDatabase::hasFamily(font.family()));
-    return !*present;
+    return font.families().size() != 1 || !drawsAt(font.family(), font.pointSizeF());
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)

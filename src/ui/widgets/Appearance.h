@@ -33,13 +33,15 @@ constexpr QRect twips(int left, int top, int width, int height)
 // Maps the Windows families to fonts that a Debian desktop has; call once per process.
 void installFontSubstitutes();
 
-// Whether the font's family is missing here, so that another one stands in for it: the places
-// were measured for the family itself, and a stand-in may need narrowing to fit them.
+// Whether another family stands in for the font's own: the family is missing here, or has no
+// face that draws it at the font's size. The places were measured for the family itself, and a
+// stand-in may need narrowing to fit them.
 bool isStandIn(const QFont &font);
 
 // Font styles, combined with |.
 enum FontStyle : unsigned { Regular = 0, Bold = 1, Underlined = 2 };
 
+// The Windows family at that size, or its stand-ins where the system cannot draw it so.
 QFont font(const char *family, qreal points, unsigned style = Regular);
 inline QFont verdana(qreal points, unsigned style = Regular)
 {
