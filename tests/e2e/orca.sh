@@ -63,11 +63,12 @@ since_mark() { /usr/bin/python3 "$here/orca_speech.py" "$log" "$said" 2>/dev/nul
 mark() { said=$(/usr/bin/python3 "$here/orca_speech.py" "$log" | wc -l); }
 
 # Waits until Orca has said something matching each extended regular expression, in order,
-# since the mark.
+# since the mark. The 60 s limit only bounds a failure: on a loaded machine Orca has taken
+# over 15 s to speak.
 waits_for() {
     local pattern rest
     for pattern; do
-        for _ in $(seq 150); do
+        for _ in $(seq 600); do
             rest=$(since_mark | grep -n -E -m 1 -- "$pattern") && break
             sleep 0.1
         done
@@ -93,7 +94,7 @@ hear() {
     if [ $# -gt 0 ]; then
         waits_for "$@" || return 1
     else
-        for _ in $(seq 300); do
+        for _ in $(seq 600); do
             [ -n "$(since_mark | grep -v -x -E "$KeyNames")" ] && break
             sleep 0.1
         done
@@ -187,7 +188,7 @@ exit_window_rows() {
     return $failed
 }
 
-case_limit=120
+case_limit=600
 run_case "the quiz by keyboard, as Orca speaks it" in_orca_session quiz quiz_rows
 run_case "the exit window by keyboard, as Orca speaks it" in_orca_session exit exit_window_rows
 finish
