@@ -37,20 +37,23 @@ public:
 
     // The per-user store of the application key. An absent value reads as the empty text;
     // nullopt means the store itself could not be read.
-    virtual std::optional<QString> readSetting(const QString &section, const QString &name) = 0;
+    [[nodiscard]] virtual std::optional<QString> readSetting(const QString &section,
+                                                             const QString &name)
+        = 0;
     // True once the value has reached the disk.
-    virtual bool writeSetting(const QString &section, const QString &name, const QString &value)
+    [[nodiscard]] virtual bool writeSetting(const QString &section, const QString &name,
+                                            const QString &value)
         = 0;
 
     // Takes the single-instance lock and keeps it for the life of this copy. False only when a
     // live copy holds it; a copy that crashed does not count.
-    virtual bool acquireInstanceLock() = 0;
+    [[nodiscard]] virtual bool acquireInstanceLock() = 0;
 
     virtual void seedRandom() = 0;
     // Next value r of the generator, 0 <= r < 1.
-    virtual double nextRandom() = 0;
+    [[nodiscard]] virtual double nextRandom() = 0;
 
-    virtual QDate today() = 0;
+    [[nodiscard]] virtual QDate today() = 0;
 };
 
 } // namespace rori

@@ -14,8 +14,6 @@
 #include <QMessageBox>
 #include <QThread>
 
-#include <chrono>
-#include <random>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -238,9 +236,8 @@ bool QtPlatform::takeInstanceLock()
 
 void QtPlatform::seedRandom()
 {
-    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    std::seed_seq seed{quint32(ticks), quint32(quint64(ticks) >> 32)};
-    m_random.seed(seed);
+    // Each start draws other messages, whatever the clock says.
+    m_random = QRandomGenerator::securelySeeded();
 }
 
 double QtPlatform::nextRandom()

@@ -13,7 +13,7 @@ const QString Section = QStringLiteral("Settings");
 const QString Name = QStringLiteral("Duration");
 // Stores today's date; a date with no ISO form (past the year 9999) is a failed write, since
 // the text stored could not be read back as a date.
-bool storeToday(Platform &platform, const QDate &today)
+[[nodiscard]] bool storeToday(Platform &platform, const QDate &today)
 {
     const QString text = today.toString(Qt::ISODate);
     return !text.isEmpty() && platform.writeSetting(Section, Name, text);
@@ -32,7 +32,8 @@ void showUpdateReminder(Platform &platform)
     // A value that is no date would otherwise silence the reminder for ever: start afresh
     // from today, as on a first run.
     if (stored->isEmpty() || !last.isValid()) {
-        storeToday(platform, today);
+        // Nothing follows the write either way: a failed one is tried again at the next start.
+        static_cast<void>(storeToday(platform, today));
         return;
     }
 

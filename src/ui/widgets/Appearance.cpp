@@ -121,6 +121,8 @@ void centreFrame(QWidget *window, const QScreen *screen)
 // the window again as soon as the frame is known, then goes.
 class FrameCentring : public QObject
 {
+    Q_OBJECT
+
 public:
     FrameCentring(QWidget *window, QScreen *screen)
         : QObject(window)
@@ -167,3 +169,5 @@ void centreOnScreen(QWidget *window, const QWidget *origin)
 }
 
 } // namespace rori::Appearance
+
+#include "Appearance.moc"

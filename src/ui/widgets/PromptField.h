@@ -16,7 +16,7 @@ class PromptLineEdit : public QLineEdit
     Q_OBJECT
 
 public:
-    PromptLineEdit(const QString &prompt, QWidget *parent = nullptr);
+    explicit PromptLineEdit(const QString &prompt, QWidget *parent = nullptr);
 
     // Typed characters for which refuses() is true are not typed; the field says so instead.
     void setRefusedKeys(bool (*refuses)(char32_t));

@@ -43,7 +43,8 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
 
     const QFont linkFont = verdana(8.25, Underlined);
     LinkLabel *homePage = Controls::link(
-        this, "lblHomePage", QLatin1StringView("Click here to visit http://%1").arg(VendorHost),
+        this, "lblHomePage",
+        QLatin1StringView("Click here to visit http://%1").arg(QLatin1StringView(VendorHost)),
         twips(2955, 1725, 0, 0), linkFont, LightCyan);
 
     Controls::label(this, "Label3",
