@@ -1,4 +1,5 @@
 #include "QtPlatform.h"
+#include "ScopedEnvironment.h"
 
 #include <QApplication>
 #include <QDir>
@@ -251,11 +252,13 @@ void tst_QtPlatform::busySettingsLockSkipsTheWrite()
 
 void tst_QtPlatform::relativeConfigHomeIsIgnored()
 {
-    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-    QVERIFY(qputenv("XDG_CONFIG_HOME", "relative"));
-    QtPlatform platform;
-    const bool written = platform.writeSetting("Settings", "Duration", "2026-12-12");
-    QVERIFY(qputenv("XDG_CONFIG_HOME", saved));
+    bool written = false;
+    {
+        test::ScopedEnvironment environment;
+        environment.set("XDG_CONFIG_HOME", "relative");
+        QtPlatform platform;
+        written = platform.writeSetting("Settings", "Duration", "2026-12-12");
+    }
     QVERIFY(written);
     QVERIFY(!QFileInfo::exists(QStringLiteral("relative")));
     const QString inHome = QDir::homePath() + QStringLiteral("/.config/")
@@ -336,15 +339,16 @@ void tst_QtPlatform::homeThatIsNotUtf8StoresNothing()
     QTemporaryDir top;
     const QByteArray home = QFile::encodeName(top.path()) + "/caf\xE9";
     QCOMPARE(::mkdir(home.constData(), 0700), 0);
-    const QByteArray savedHome = qgetenv("HOME");
-    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", home);
-    qunsetenv("XDG_CONFIG_HOME");
-    QtPlatform platform;
-    const bool written = platform.writeSetting("Settings", "Duration", "2026-12-12");
-    const std::optional<QString> read = platform.readSetting("Settings", "Duration");
-    qputenv("HOME", savedHome);
-    qputenv("XDG_CONFIG_HOME", savedConfig);
+    bool written = true;
+    std::optional<QString> read;
+    {
+        test::ScopedEnvironment environment;
+        environment.set("HOME", home);
+        environment.unset("XDG_CONFIG_HOME");
+        QtPlatform platform;
+        written = platform.writeSetting("Settings", "Duration", "2026-12-12");
+        read = platform.readSetting("Settings", "Duration");
+    }
     QVERIFY(!written);
     QCOMPARE(read, std::nullopt);
     // Nothing in the real home, and no look-alike folder beside it.
@@ -364,18 +368,17 @@ void tst_QtPlatform::lockLivesInAPrivateFolder()
 {
     QFETCH(QString, runtime);
     QTemporaryDir temporary;
-    const QByteArray savedTemporary = qgetenv("TMPDIR");
-    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    test::ScopedEnvironment environment;
+    environment.set("TMPDIR", QFile::encodeName(temporary.path()));
     if (runtime.isEmpty()) {
-        qunsetenv("XDG_RUNTIME_DIR");
+        environment.unset("XDG_RUNTIME_DIR");
     } else if (runtime == u"shared") {
         const QString shared = temporary.path() + QStringLiteral("/shared");
         QVERIFY(QDir().mkpath(shared));
         QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared));
+        environment.set("XDG_RUNTIME_DIR", QFile::encodeName(shared));
     } else {
-        qputenv("XDG_RUNTIME_DIR", "relative");
+        environment.set("XDG_RUNTIME_DIR", "relative");
     }
     const QString folder = temporary.path() + u'/' + QCoreApplication::applicationName() + u'-'
                            + QString::number(::getuid());
@@ -392,8 +395,6 @@ void tst_QtPlatform::lockLivesInAPrivateFolder()
         lockInFolder = QFileInfo::exists(folder + u'/' + QCoreApplication::applicationName()
                                          + QStringLiteral(".lock"));
     }
-    qputenv("TMPDIR", savedTemporary);
-    qputenv("XDG_RUNTIME_DIR", savedRuntime);
     QVERIFY(acquired);
     QVERIFY(lockInFolder);
     struct stat info;
