@@ -2,7 +2,7 @@
 
 #include "Platform.h"
 #include "ProgramIdentity.h"
-#include "vendor/UpdateReminder.h"
+#include "website/UpdateReminder.h"
 #include "widgets/Appearance.h"
 #include "windows/MainWindow.h"
 #include "windows/PromotionWindow.h"

@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QThread>
 
-
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif

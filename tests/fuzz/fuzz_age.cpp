@@ -1,5 +1,5 @@
 // The age box's text as the age check reads it.
-#include "quiz/AgeCheck.h"
+#include "answers/AgeCheck.h"
 
 #include <cstdint>
 #include <cstdlib>

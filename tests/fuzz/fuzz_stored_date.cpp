@@ -1,7 +1,7 @@
 // Whatever the settings store holds, the update reminder asks at most once, keeps a readable
 // date afterwards and opens nothing but the download page.
 #include "FakePlatform.h"
-#include "vendor/UpdateReminder.h"
+#include "website/UpdateReminder.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 #include "QuestionRows.h"
-#include "quiz/AgeCheck.h"
+#include "answers/AgeCheck.h"
 #include "quiz/QuizFlow.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "FakePlatform.h"
-#include "vendor/UpdateReminder.h"
+#include "website/UpdateReminder.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "FakePlatform.h"
-#include "vendor/VendorPages.h"
+#include "website/VendorPages.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuizAnswers.h"
+#include "answers/QuizAnswers.h"
 #include "scoring/RiskScoring.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "referral/Referral.h"
 
 #include "Platform.h"
-#include "vendor/VendorPages.h"
+#include "website/VendorPages.h"
 
 namespace rori::Referral {
 

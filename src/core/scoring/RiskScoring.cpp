@@ -1,6 +1,6 @@
 #include "RiskScoring.h"
 
-#include "quiz/AgeCheck.h"
+#include "answers/AgeCheck.h"
 
 #include <limits>
 #include <span>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz/QuizAnswers.h"
+#include "answers/QuizAnswers.h"
 
 #include <QString>
 #include <QtGlobal>

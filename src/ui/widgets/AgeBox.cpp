@@ -2,7 +2,7 @@
 
 #include "AccessibleLineEdit.h"
 #include "ScreenReader.h"
-#include "quiz/AgeCheck.h"
+#include "answers/AgeCheck.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vendor/VendorPages.h"
+#include "website/VendorPages.h"
 
 #include <QColor>
 #include <QFont>

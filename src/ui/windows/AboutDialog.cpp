@@ -1,7 +1,7 @@
 #include "AboutDialog.h"
 
 #include "ProgramIdentity.h"
-#include "vendor/VendorPages.h"
+#include "website/VendorPages.h"
 #include "widgets/Appearance.h"
 #include "widgets/Controls.h"
 #include "widgets/LinkLabel.h"

@@ -3,7 +3,7 @@
 #include "Platform.h"
 #include "ProgramIdentity.h"
 #include "referral/PromotionChoice.h"
-#include "vendor/VendorPages.h"
+#include "website/VendorPages.h"
 #include "widgets/Appearance.h"
 #include "widgets/Controls.h"
 #include "widgets/LinkLabel.h"
