@@ -47,7 +47,7 @@ bool drawsAt(const QString &family, qreal points)
 
 } // namespace
 
-QFont font(const char *family, qreal points, unsigned style)
+QFont font(const char *family, qreal points, FontStyles style)
 {
     const QString name = QString::fromLatin1(family);
     QFont f(name);
@@ -57,8 +57,8 @@ QFont font(const char *family, qreal points, unsigned style)
     // Without any of the stand-ins, fontconfig's choice is still a sans-serif family.
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
-    f.setBold(style & Bold);
-    f.setUnderline(style & Underlined);
+    f.setBold(style.testFlag(Bold));
+    f.setUnderline(style.testFlag(Underlined));
     return f;
 }
 

@@ -38,12 +38,12 @@ void installFontSubstitutes();
 // stand-in may need narrowing to fit them.
 bool isStandIn(const QFont &font);
 
-// Font styles, combined with |.
-enum FontStyle : unsigned { Regular = 0, Bold = 1, Underlined = 2 };
+enum FontStyle { Regular = 0x0, Bold = 0x1, Underlined = 0x2 };
+Q_DECLARE_FLAGS(FontStyles, FontStyle)
 
 // The Windows family at that size, or its stand-ins where the system cannot draw it so.
-QFont font(const char *family, qreal points, unsigned style = Regular);
-inline QFont verdana(qreal points, unsigned style = Regular)
+QFont font(const char *family, qreal points, FontStyles style = Regular);
+inline QFont verdana(qreal points, FontStyles style = Regular)
 {
     return font("Verdana", points, style);
 }
@@ -58,3 +58,5 @@ QIcon applicationIcon();
 void centreOnScreen(QWidget *window, const QWidget *origin = nullptr);
 
 } // namespace rori::Appearance
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(rori::Appearance::FontStyles)
