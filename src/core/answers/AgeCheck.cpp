@@ -19,6 +19,11 @@ qint16 ageFromText(const QString &text)
     return static_cast<qint16>(value);
 }
 
+QString ageRangeMessage()
+{
+    return QStringLiteral("Your age must be between %1 and %2").arg(YoungestAge).arg(OldestAge);
+}
+
 Verdict check(const QString &text)
 {
     if (text.isEmpty())

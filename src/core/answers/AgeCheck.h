@@ -10,8 +10,10 @@ inline constexpr int YoungestAge = 20;
 inline constexpr int OldestAge = 79;
 
 inline constexpr char EnterAgeMessage[] = "Please enter your age";
-inline constexpr char AgeRangeMessage[] = "Your age must be between 20 and 79";
 inline constexpr char OnlyNumbersMessage[] = "Only numbers are accepted";
+
+// "Your age must be between 20 and 79", from the two ages above.
+QString ageRangeMessage();
 
 enum class Verdict { Accepted, Empty, OutOfRange };
 

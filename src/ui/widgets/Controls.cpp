@@ -298,10 +298,15 @@ void pressOncePerKey(QPushButton *button)
     button->installEventFilter(new KeyRepeatFilter(button));
 }
 
+void showRefusal(Platform &platform, const QString &message, QWidget *window)
+{
+    platform.messageBox(message, QString::fromLatin1(ApplicationTitle), MessageIcon::Critical,
+                        MessageButtons::Ok, window);
+}
+
 void showRefusal(Platform &platform, const char *message, QWidget *window)
 {
-    platform.messageBox(QString::fromLatin1(message), QString::fromLatin1(ApplicationTitle),
-                        MessageIcon::Critical, MessageButtons::Ok, window);
+    showRefusal(platform, QString::fromLatin1(message), window);
 }
 
 } // namespace rori::Controls

@@ -72,6 +72,7 @@ void openPagesFrom(Platform &platform, std::initializer_list<PageLink> links);
 void pressOncePerKey(QPushButton *button);
 
 // The critical box that refuses what the user typed or asked for, above its window.
+void showRefusal(Platform &platform, const QString &message, QWidget *window);
 void showRefusal(Platform &platform, const char *message, QWidget *window);
 
 } // namespace Controls

@@ -320,7 +320,7 @@ bool MainWindow::ageIsValid()
         m_ageEdit->setFocus();
         return false;
     case AgeCheck::Verdict::OutOfRange:
-        Controls::showRefusal(m_platform, AgeCheck::AgeRangeMessage, this);
+        Controls::showRefusal(m_platform, AgeCheck::ageRangeMessage(), this);
         m_ageEdit->clear();
         m_ageEdit->setFocus();
         return false;
