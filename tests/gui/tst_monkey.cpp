@@ -3,6 +3,9 @@
 // event. RORI_MONKEY_SEED and RORI_MONKEY_EVENTS change the seed and the length.
 #include "FakePlatform.h"
 #include "ProgramRun.h"
+#include "answers/AgeCheck.h"
+#include "referral/Referral.h"
+#include "website/UpdateReminder.h"
 #include "widgets/Appearance.h"
 #include "widgets/LinkLabel.h"
 #include "windows/MainWindow.h"
@@ -29,20 +32,22 @@ using test::FakePlatform;
 
 namespace {
 
+// Every message the program has; the behaviour tests check each text against its literal.
 const QStringList KnownMessages{
-    "Application is already running",
-    "There maybe an update to this software available\rDo you want to check for an update?",
-    "Please enter your age",
-    "Your age must be between 20 and 79",
-    "Only numbers are accepted",
-    "Email Address Cannot Contain Space",
-    "Please Enter Distinct Email Addresses",
-    "Please Enter Proper Email Address",
-    "Please Enter Your Name",
-    "Please Enter Your Email",
-    "Please Enter Your Message",
-    "Please Enter Your Friend's Name",
-    "Please Enter Your Friend's Email",
+    QLatin1StringView(AlreadyRunningMessage),
+    QLatin1StringView(UpdateReminderMessage),
+    QLatin1StringView(AgeCheck::EnterAgeMessage),
+    AgeCheck::ageRangeMessage(),
+    QLatin1StringView(AgeCheck::OnlyNumbersMessage),
+    QLatin1StringView(Referral::SpaceInEmailMessage),
+    QLatin1StringView(Referral::DistinctEmailsMessage),
+    QLatin1StringView(Referral::ProperEmailMessage),
+    QLatin1StringView(Referral::EnterNameMessage),
+    QLatin1StringView(Referral::EnterEmailMessage),
+    QLatin1StringView(Referral::EnterMessageMessage),
+    QLatin1StringView(Referral::EnterFriendNameMessage),
+    QLatin1StringView(Referral::EnterFriendEmailMessage),
+    QLatin1StringView(Referral::ShorterReferralMessage),
 };
 
 const QRegularExpression ResultForm[]{
