@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "PageLinks.h"
 #include "widgets/Appearance.h"
 #include "windows/AboutDialog.h"
 #include "windows/MainWindow.h"
@@ -16,8 +17,7 @@ using test::FakePlatform;
 
 namespace {
 
-const QString Page = QStringLiteral(
-    "http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=");
+const QString Page = test::PageAddress;
 
 // Chooses "About Software" in a main window and runs `whileOpen` once the about window is up;
 // returns when the about window has gone.
@@ -105,10 +105,10 @@ void tst_AboutDialog::linksOpenTheirPagesAndStay_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("key");
-    QTest::newRow("home page") << "lblHomePage"
-                               << "home-page";
-    QTest::newRow("fully branded") << "lblCoBrand"
-                                   << "fully-branded";
+    for (const test::PageLink &link : test::PageLinks) {
+        if (link.window == test::Window::About)
+            QTest::newRow(link.name) << link.name << link.page;
+    }
 }
 
 void tst_AboutDialog::linksOpenTheirPagesAndStay()

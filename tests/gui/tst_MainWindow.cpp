@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "PageLinks.h"
 #include "QuestionRows.h"
 #include "WindowHelpers.h"
 #include "widgets/Appearance.h"
@@ -21,8 +22,7 @@ using test::FakePlatform;
 namespace {
 
 const QString Title = QStringLiteral("DU Vazavazuder Aror Erovidudad");
-const QString Page = QStringLiteral(
-    "http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=");
+const QString Page = test::PageAddress;
 
 struct Fixture
 {
@@ -403,22 +403,12 @@ void tst_MainWindow::linksOpenOnePageAndLeaveTheQuiz_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("key");
 
-    QTest::newRow("Online Help") << "mnuOnline"
-                                 << "help-web-page";
-    QTest::newRow("Visit Us Online") << "mnuVisit"
-                                     << "home-page";
-    QTest::newRow("Check for Software Update") << "mnuUpdate"
-                                               << "download-web-page";
-    QTest::newRow("Donate") << "mnuDonate"
-                            << "donate";
-    QTest::newRow("Make Money Online") << "mnuMakeMoney"
-                                       << "fully-branded";
-    QTest::newRow("banner") << "Label14"
-                            << "home-page";
-    QTest::newRow("co-brand label") << "lblCobrand"
-                                    << "co-brand";
-    QTest::newRow("full-brand label") << "lblFullBrand"
-                                      << "fully-branded";
+    for (const test::MenuPage &entry : test::MenuPages)
+        QTest::newRow(entry.name) << entry.name << entry.page;
+    for (const test::PageLink &link : test::PageLinks) {
+        if (link.window == test::Window::Main)
+            QTest::newRow(link.name) << link.name << link.page;
+    }
 }
 
 void tst_MainWindow::linksOpenOnePageAndLeaveTheQuiz()
@@ -452,15 +442,9 @@ void tst_MainWindow::everyMenuEntryDoesSomething()
 {
     // Each entry of the menus, by name, with what choosing it does: a page opened, the about
     // window shown, or the window closed. An entry made and never wired would show up here.
-    const QHash<QString, QString> effects{
-        {"mnuExit", "closes"},
-        {"mnuOnline", Page + "help-web-page"},
-        {"mnuVisit", Page + "home-page"},
-        {"mnuUpdate", Page + "download-web-page"},
-        {"mnuAbout", "about"},
-        {"mnuDonate", Page + "donate"},
-        {"mnuMakeMoney", Page + "fully-branded"},
-    };
+    QHash<QString, QString> effects{{"mnuExit", "closes"}, {"mnuAbout", "about"}};
+    for (const test::MenuPage &entry : test::MenuPages)
+        effects.insert(QLatin1StringView(entry.name), Page + QLatin1StringView(entry.page));
     Fixture probe;
     QStringList entries;
     for (const QAction *action : probe.window.findChildren<QAction *>()) {

@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "PageLinks.h"
 #include "WindowHelpers.h"
 #include "widgets/Appearance.h"
 #include "windows/PromotionWindow.h"
@@ -21,8 +22,7 @@ using test::FakePlatform;
 
 namespace {
 
-const QString Page = QStringLiteral(
-    "http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=");
+const QString Page = test::PageAddress;
 
 struct Fixture
 {

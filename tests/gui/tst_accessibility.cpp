@@ -1,6 +1,7 @@
 // What a screen reader, a keyboard user and a dark colour scheme meet in the three windows.
 #include "DarkPalette.h"
 #include "FakePlatform.h"
+#include "PageLinks.h"
 #include "WindowHelpers.h"
 #include "widgets/Appearance.h"
 #include "windows/AboutDialog.h"
@@ -29,8 +30,7 @@ using test::FakePlatform;
 
 namespace {
 
-const QString Page = QStringLiteral(
-    "http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=");
+const QString Page = test::PageAddress;
 
 QAccessibleInterface *accessible(QObject *object)
 {
@@ -49,7 +49,7 @@ QStringList labelledBy(QWidget *control)
     return names;
 }
 
-enum class Window { Main, About, Promotion };
+using test::Window;
 
 struct Windows
 {
@@ -215,31 +215,8 @@ void tst_Accessibility::linksAreLinks_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("page");
-
-    QTest::newRow("banner") << Window::Main << "Label14"
-                            << "The Most Popular Online Dezezuve Discussion Forum.\n"
-                               "Click Here To Visit VevadedeZaviv Now."
-                            << "home-page";
-    QTest::newRow("co-brand") << Window::Main << "lblCobrand"
-                              << "Co-brand this software for your site.  Increase loyalty and "
-                                 "traffic to your site. Put your site's name &  link here. See "
-                                 "\"Help\" for details.    Click Here for more info on "
-                                 "co-branding."
-                              << "co-brand";
-    QTest::newRow("full brand") << Window::Main << "lblFullBrand"
-                                << "Home Business Opportunity. Start your own Internet business "
-                                   "and make money online. Get this software fully branded for "
-                                   "your website. Click here for more details."
-                                << "fully-branded";
-    QTest::newRow("about home page") << Window::About << "lblHomePage"
-                                     << "Click here to visit http://www.dezezuve.example"
-                                     << "home-page";
-    QTest::newRow("about details") << Window::About << "lblCoBrand"
-                                   << "Click here for more details."
-                                   << "fully-branded";
-    QTest::newRow("go to home") << Window::Promotion << "lblGoToHome"
-                                << "Click Here To Visit Dezezuve Softwares"
-                                << "daderividuvavarez";
+    for (const test::PageLink &link : test::PageLinks)
+        QTest::newRow(link.name) << link.window << link.name << link.text << link.page;
 }
 
 void tst_Accessibility::linksAreLinks()

@@ -2,6 +2,7 @@
 // every window of the program, run after run, with the program's invariants checked after each
 // event. RORI_MONKEY_SEED and RORI_MONKEY_EVENTS change the seed and the length.
 #include "FakePlatform.h"
+#include "PageLinks.h"
 #include "ProgramRun.h"
 #include "answers/AgeCheck.h"
 #include "referral/Referral.h"
@@ -62,8 +63,7 @@ const QRegularExpression ResultForm[]{
                        "20%|22%|25%|27%|>=30%)$"),
 };
 
-const QString PagePrefix = QStringLiteral(
-    "http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=");
+const QString PagePrefix = test::PageAddress;
 
 template <typename T> T pick(QRandomGenerator &random, const QList<T> &list)
 {
