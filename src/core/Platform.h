@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class QWidget;
+class QObject;
 
 namespace rori {
 
@@ -25,10 +25,10 @@ class Platform
 public:
     virtual ~Platform() = default;
 
-    // Modal; with YesNo, Yes is the default button. The parent keeps the box above a topmost
-    // window; without one the box has no owner.
+    // Modal; with YesNo, Yes is the default button. The owner, a window, keeps the box above a
+    // topmost window; without one the box has no owner.
     virtual MessageAnswer messageBox(const QString &text, const QString &caption, MessageIcon icon,
-                                     MessageButtons buttons, QWidget *parent = nullptr)
+                                     MessageButtons buttons, QObject *owner = nullptr)
         = 0;
 
     // Hands the address to the default browser without a shell; the outcome is deliberately

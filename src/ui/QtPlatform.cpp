@@ -113,8 +113,9 @@ QtPlatform::~QtPlatform()
 }
 
 MessageAnswer QtPlatform::messageBox(const QString &text, const QString &caption, MessageIcon icon,
-                                     MessageButtons buttons, QWidget *parent)
+                                     MessageButtons buttons, QObject *owner)
 {
+    auto *parent = qobject_cast<QWidget *>(owner);
     // A lone carriage return breaks the line on the desktop the texts were written for.
     QString shown = text;
     shown.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n")).replace(u'\r', u'\n');

@@ -336,7 +336,7 @@ void tst_PromotionWindow::spaceRefusedInEmailFields()
     QCOMPARE(f.platform.messages[0].text, "Email Address Cannot Contain Space");
     QCOMPARE(f.platform.messages[0].caption, "DU Vazavazuder Aror Erovidudad");
     QCOMPARE(f.platform.messages[0].icon, MessageIcon::Critical);
-    QCOMPARE(f.platform.messages[0].parent, f.window.get());
+    QCOMPARE(f.platform.messages[0].owner, f.window.get());
     QCOMPARE(QApplication::focusWidget(), field);
 
     // Names take spaces.
@@ -355,7 +355,7 @@ void tst_PromotionWindow::refusedSubmitShowsItsMessageAboveTheWindow()
     QCOMPARE(f.platform.messages[0].text, "Please Enter Proper Email Address");
     QCOMPARE(f.platform.messages[0].icon, MessageIcon::Critical);
     QCOMPARE(f.platform.messages[0].buttons, MessageButtons::Ok);
-    QCOMPARE(f.platform.messages[0].parent, f.window.get());
+    QCOMPARE(f.platform.messages[0].owner, f.window.get());
     QVERIFY(f.platform.addresses.isEmpty());
     QCOMPARE(f.child<QLineEdit>("txtName")->text(), "Your Name");
 }

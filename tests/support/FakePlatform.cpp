@@ -3,9 +3,9 @@
 namespace rori::test {
 
 MessageAnswer FakePlatform::messageBox(const QString &text, const QString &caption,
-                                       MessageIcon icon, MessageButtons buttons, QWidget *parent)
+                                       MessageIcon icon, MessageButtons buttons, QObject *owner)
 {
-    messages.append({text, caption, icon, buttons, parent});
+    messages.append({text, caption, icon, buttons, owner});
     log.append(QStringLiteral("message ") + text);
     if (onMessage)
         onMessage(messages.back());

@@ -21,11 +21,11 @@ public:
         QString caption;
         MessageIcon icon;
         MessageButtons buttons;
-        QWidget *parent;
+        QObject *owner;
     };
 
     MessageAnswer messageBox(const QString &text, const QString &caption, MessageIcon icon,
-                             MessageButtons buttons, QWidget *parent) override;
+                             MessageButtons buttons, QObject *owner) override;
     void openAddress(const QUrl &address) override;
     std::optional<QString> readSetting(const QString &section, const QString &name) override;
     bool writeSetting(const QString &section, const QString &name, const QString &value) override;

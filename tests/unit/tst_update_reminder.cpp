@@ -97,7 +97,7 @@ void tst_UpdateReminder::theMessage()
     QCOMPARE(m.caption, "DU Vazavazuder Aror Erovidudad");
     QCOMPARE(m.icon, MessageIcon::Information);
     QCOMPARE(m.buttons, MessageButtons::YesNo);
-    QCOMPARE(m.parent, nullptr);
+    QCOMPARE(m.owner, nullptr);
 }
 
 void tst_UpdateReminder::dateIsWrittenBeforeThePageOpens()
