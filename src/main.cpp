@@ -1,8 +1,8 @@
-#include "CommandLine.h"
-#include "ProcessSetup.h"
 #include "ProgramIdentity.h"
 #include "ProgramRun.h"
-#include "QtPlatform.h"
+#include "platform/CommandLine.h"
+#include "platform/ProcessSetup.h"
+#include "platform/QtPlatform.h"
 #include "widgets/Appearance.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "QtPlatform.h"
 #include "ScopedEnvironment.h"
+#include "platform/QtPlatform.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "FakePlatform.h"
 #include "ProgramRun.h"
-#include "QtPlatform.h"
+#include "platform/QtPlatform.h"
 #include "widgets/Appearance.h"
 #include "windows/AboutDialog.h"
 #include "windows/MainWindow.h"
