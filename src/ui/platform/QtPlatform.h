@@ -1,11 +1,9 @@
 #pragma once
 
+#include "InstanceLock.h"
 #include "Platform.h"
 
-#include <QLockFile>
 #include <QRandomGenerator>
-
-#include <memory>
 
 namespace rori {
 
@@ -27,15 +25,7 @@ public:
     QDate today() override;
 
 private:
-    // False only when a live copy holds the lock.
-    bool takeInstanceLock();
-
-    std::unique_ptr<QLockFile> m_instanceLock;
-    bool m_holdsInstanceLock = false;
-#ifdef Q_OS_WIN
-    // The named mutex a running copy holds (a HANDLE).
-    void *m_runningMutex = nullptr;
-#endif
+    InstanceLock m_instanceLock;
     QRandomGenerator m_random;
 };
 
