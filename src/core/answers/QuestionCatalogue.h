@@ -3,6 +3,7 @@
 #include <QLatin1StringView>
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 // The entry texts are the vocabulary of the whole quiz: the scoring recognises an answer by
@@ -36,6 +37,10 @@ inline constexpr QLatin1StringView Male("Male");
 inline constexpr QLatin1StringView Female("Female");
 inline constexpr std::array sexOptions{Male, Female};
 
+// The questions by name, in the order they are asked: each names its place in the catalogue
+// and in the answers.
+enum class QuestionKey { TotalDavevizavuv, Hdl, Ldl, Systolic, BpMedicine, Smoker };
+
 struct Question
 {
     QLatin1StringView text;
@@ -54,5 +59,21 @@ inline constexpr std::array questions{
 };
 
 inline constexpr int QuestionCount = int(questions.size());
+
+constexpr std::size_t position(QuestionKey key)
+{
+    return std::size_t(key);
+}
+
+// Each name stands at its own question.
+static_assert(questions[position(QuestionKey::TotalDavevizavuv)].options.data()
+              == totalDavevizavuvOptions.data());
+static_assert(questions[position(QuestionKey::Hdl)].options.data() == hdlOptions.data());
+static_assert(questions[position(QuestionKey::Ldl)].options.data() == ldlOptions.data());
+static_assert(questions[position(QuestionKey::Systolic)].options.data() == systolicOptions.data());
+static_assert(questions[position(QuestionKey::BpMedicine)].options.data()
+              == bpMedicineOptions.data());
+static_assert(questions[position(QuestionKey::Smoker)].options.data() == smokerOptions.data());
+static_assert(position(QuestionKey::Smoker) + 1 == questions.size());
 
 } // namespace rori::QuestionCatalogue

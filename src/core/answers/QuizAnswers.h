@@ -16,12 +16,10 @@ struct QuizAnswers
     QString sex;
     std::array<QString, QuestionCatalogue::QuestionCount> answers;
 
-    const QString &totalDavevizavuv() const { return answers[0]; }
-    const QString &hdl() const { return answers[1]; }
-    const QString &ldl() const { return answers[2]; }
-    const QString &systolic() const { return answers[3]; }
-    const QString &bpMedicine() const { return answers[4]; }
-    const QString &smoker() const { return answers[5]; }
+    const QString &answer(QuestionCatalogue::QuestionKey key) const
+    {
+        return answers[QuestionCatalogue::position(key)];
+    }
 };
 
 } // namespace rori

@@ -177,15 +177,17 @@ std::optional<ResultTexts> calculate(const QuizAnswers &answers, ScoringState &s
                                      const SexTables &tables)
 {
     const std::size_t decade = ageColumn(answers.age, decadeBands);
-    const std::size_t medicine = answerRow(answers.bpMedicine(), QC::bpMedicineOptions);
-    const bool smokes = answerRow(answers.smoker(), QC::smokerOptions) == 0;
+    const std::size_t medicine
+        = answerRow(answers.answer(QC::QuestionKey::BpMedicine), QC::bpMedicineOptions);
+    const bool smokes = answerRow(answers.answer(QC::QuestionKey::Smoker), QC::smokerOptions) == 0;
 
     const int steps[] = {
         tables.agePoints[ageColumn(answers.age, agePointBands)],
-        tables.totalDavevizavuvPoints[answerRow(answers.totalDavevizavuv(),
+        tables.totalDavevizavuvPoints[answerRow(answers.answer(QC::QuestionKey::TotalDavevizavuv),
                                                 QC::totalDavevizavuvOptions)][decade],
-        hdlPoints[answerRow(answers.hdl(), QC::hdlOptions)],
-        tables.bloodPressurePoints[answerRow(answers.systolic(), QC::systolicOptions)][medicine],
+        hdlPoints[answerRow(answers.answer(QC::QuestionKey::Hdl), QC::hdlOptions)],
+        tables.bloodPressurePoints[answerRow(answers.answer(QC::QuestionKey::Systolic),
+                                             QC::systolicOptions)][medicine],
         smokes ? tables.smokerPoints[decade] : 0,
     };
     for (const int points : steps) {
@@ -228,10 +230,13 @@ std::optional<ResultTexts> scoreFemale(const QuizAnswers &answers, ScoringState 
 
 ResultTexts resultTexts(const QuizAnswers &answers, const QString &band)
 {
-    const QString total = verdict(answers.totalDavevizavuv(), QC::totalDavevizavuvOptions.front(),
-                                  QC::totalDavevizavuvOptions.back());
-    const QString hdl = verdict(answers.hdl(), QC::hdlOptions.front(), QC::hdlOptions.back());
-    const QString ldl = verdict(answers.ldl(), QC::ldlOptions.front(), QC::ldlOptions.back());
+    const QString total
+        = verdict(answers.answer(QC::QuestionKey::TotalDavevizavuv),
+                  QC::totalDavevizavuvOptions.front(), QC::totalDavevizavuvOptions.back());
+    const QString hdl = verdict(answers.answer(QC::QuestionKey::Hdl), QC::hdlOptions.front(),
+                                QC::hdlOptions.back());
+    const QString ldl = verdict(answers.answer(QC::QuestionKey::Ldl), QC::ldlOptions.front(),
+                                QC::ldlOptions.back());
     return {
         QStringLiteral("Your Total Davevizavuv Level is at a %1 Level").arg(total),
         QStringLiteral("Your HDL 'Good' Davevizavuv Level is at a %1 Level").arg(hdl),
