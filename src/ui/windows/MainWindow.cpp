@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStackedWidget>
 
 #include <variant>
 
@@ -69,9 +70,14 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     // Tab follows the order of creation: the three panels, then the banner, then the
     // promotion box.
     createMenus();
-    createDetailsPanel(client);
-    createQuestionsPanel(client);
-    createResultPanel(client);
+    // The three steps are the pages of one stack: only the current one shows, and Tab and
+    // screen readers skip the others.
+    m_steps = new QStackedWidget(client);
+    m_steps->setObjectName(QStringLiteral("steps"));
+    m_steps->setGeometry(twips(120, 480, 6375, 3735));
+    createDetailsPanel();
+    createQuestionsPanel();
+    createResultPanel();
 
     LinkLabel *banner
         = Controls::link(client, "Label14",
@@ -158,18 +164,19 @@ void MainWindow::exit()
     close();
 }
 
-// The panels lie on top of one another; only the one of the current step shows.
-QGroupBox *MainWindow::createStep(QWidget *client, Step step, const char *caption, int left)
+QGroupBox *MainWindow::createStep(Step step, const char *caption)
 {
     const QByteArray name = "fraStep_" + QByteArray::number(step);
-    m_steps[step] = Controls::frame(client, name.constData(), QString::fromLatin1(caption),
-                                    twips(left, 480, 6375, 3735), verdana(9, Bold), LightCyan);
-    return m_steps[step];
+    QGroupBox *frame
+        = Controls::frame(m_steps, name.constData(), QString::fromLatin1(caption),
+                          QRect(QPoint(0, 0), m_steps->size()), verdana(9, Bold), LightCyan);
+    m_steps->insertWidget(step, frame);
+    return frame;
 }
 
-void MainWindow::createDetailsPanel(QWidget *client)
+void MainWindow::createDetailsPanel()
 {
-    QGroupBox *details = createStep(client, DetailsStep, "Personal Details", 120);
+    QGroupBox *details = createStep(DetailsStep, "Personal Details");
 
     panelLabel(details, "lblCaption_0",
                QStringLiteral(
@@ -205,9 +212,9 @@ void MainWindow::createDetailsPanel(QWidget *client)
     connect(start, &QPushButton::clicked, this, &MainWindow::startQuiz);
 }
 
-void MainWindow::createQuestionsPanel(QWidget *client)
+void MainWindow::createQuestionsPanel()
 {
-    QGroupBox *questions = createStep(client, QuestionsStep, "Questions", 113);
+    QGroupBox *questions = createStep(QuestionsStep, "Questions");
 
     // "Question 1 of 6" is wider than the design width in the fonts a Linux desktop has; the
     // label is wider by the same amount on both sides, keeping its centre, rather than breaking
@@ -232,9 +239,9 @@ void MainWindow::createQuestionsPanel(QWidget *client)
     connect(next, &QPushButton::clicked, this, &MainWindow::showNextQuestion);
 }
 
-void MainWindow::createResultPanel(QWidget *client)
+void MainWindow::createResultPanel()
 {
-    QGroupBox *result = createStep(client, ResultStep, "Result", 120);
+    QGroupBox *result = createStep(ResultStep, "Result");
 
     panelLabel(result, "lblCaption_2",
                QStringLiteral(
@@ -374,15 +381,11 @@ void MainWindow::backToDetails()
 
 void MainWindow::showStep(Step step)
 {
-    // Panels behind are hidden, not just covered, so Tab and screen readers skip them. The
-    // keyboard focus goes to the panel's first control rather than wherever Qt would move it.
+    // The keyboard focus goes to the panel's first control rather than wherever Qt would move
+    // it.
     const std::array<QWidget *, 3> firstControl{m_ageEdit, m_answerList, m_mainScreenButton};
-    m_steps[step]->show();
-    m_steps[step]->raise();
-    for (int i = 0; i < int(m_steps.size()); ++i) {
-        if (i != step)
-            m_steps[i]->hide();
-    }
+    m_steps->setCurrentIndex(step);
+    m_steps->raise();
     firstControl[step]->setFocus();
 }
 

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStackedWidget;
 
 namespace rori {
 
@@ -43,10 +44,10 @@ private:
     enum Step { DetailsStep, QuestionsStep, ResultStep };
 
     void createMenus();
-    QGroupBox *createStep(QWidget *client, Step step, const char *caption, int left);
-    void createDetailsPanel(QWidget *client);
-    void createQuestionsPanel(QWidget *client);
-    void createResultPanel(QWidget *client);
+    QGroupBox *createStep(Step step, const char *caption);
+    void createDetailsPanel();
+    void createQuestionsPanel();
+    void createResultPanel();
     void createPromotionBox(QWidget *client);
 
     void showAbout();
@@ -62,7 +63,7 @@ private:
     Platform &m_platform;
     QuizFlow m_quiz;
 
-    std::array<QGroupBox *, 3> m_steps{};
+    QStackedWidget *m_steps = nullptr;
     AgeBox *m_ageEdit = nullptr;
     QComboBox *m_sexList = nullptr;
     QLabel *m_questionNumberLabel = nullptr;
