@@ -28,19 +28,51 @@ void installFontSubstitutes()
 
 namespace {
 
+// What the font database says of a family, asked once: a missing family is looked up among
+// fontconfig's aliases each time. Forgotten when fonts are added or removed.
+struct FontFacts
+{
+    QHash<QString, bool> installed;
+    QHash<QString, bool> drawsAt; // by family and size in quarter points
+};
+
+FontFacts &fontFacts()
+{
+    static FontFacts facts;
+    static const bool watching = [] {
+        if (qGuiApp) {
+            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                             [] { facts = FontFacts(); });
+        }
+        return true;
+    }();
+    Q_UNUSED(watching);
+    return facts;
+}
+
+bool installed(const QString &family)
+{
+    QHash<QString, bool> &known = fontFacts().installed;
+    auto found = known.find(family);
+    if (found == known.end())
+        found = known.insert(family, QFontDatabase::hasFamily(family));
+    return *found;
+}
+
 // Whether the system draws the family at this size in a face of its own. A raster face (the
 // form Windows, and Wine's own fonts, give MS Sans Serif) has a few sizes and draws any other
 // at the nearest of them, far smaller: for the places it counts as missing.
 bool drawsAt(const QString &family, qreal points)
 {
-    static QHash<QString, bool> known;
+    if (!installed(family))
+        return false;
+    QHash<QString, bool> &known = fontFacts().drawsAt;
     const QString key = family + u'/' + QString::number(qRound(points * 4));
     auto found = known.find(key);
     if (found == known.end()) {
-        const bool draws = QFontDatabase::hasFamily(family)
-                           && (QFontDatabase::isScalable(family)
-                               || QFontDatabase::pointSizes(family).contains(qRound(points)));
-        found = known.insert(key, draws);
+        found
+            = known.insert(key, QFontDatabase::isScalable(family)
+                                    || QFontDatabase::pointSizes(family).contains(qRound(points)));
     }
     return *found;
 }
@@ -52,7 +84,7 @@ QFont font(const char *family, qreal points, FontStyles style)
     const QString name = QString::fromLatin1(family);
     QFont f(name);
     // Qt itself turns to the substitutes only for a family it cannot find at all.
-    if (QFontDatabase::hasFamily(name) && !drawsAt(name, points))
+    if (installed(name) && !drawsAt(name, points))
         f.setFamilies(QFont::substitutes(name));
     // Without any of the stand-ins, fontconfig's choice is still a sans-serif family.
     f.setStyleHint(QFont::SansSerif);
