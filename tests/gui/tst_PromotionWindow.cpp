@@ -555,7 +555,9 @@ void tst_PromotionWindow::rasterFaceWithoutTheSizeGivesWayToAStandIn()
     if (id < 0)
         QSKIP("this font system loads no raster font from memory");
     const auto removeFont = qScopeGuard([id] { QFontDatabase::removeApplicationFont(id); });
-    QCOMPARE(QFontDatabase::isScalable(QStringLiteral("MS Sans Serif")), false);
+    // Wine maps the family to a scalable face of its own, whatever is added.
+    if (QFontDatabase::isScalable(QStringLiteral("MS Sans Serif")))
+        QSKIP("this system has MS Sans Serif in a scalable face beside the fixture");
 
     Fixture f;
     const QFontInfo caption(f.child<QLabel>("lblPromotionCaption")->font());
