@@ -39,14 +39,13 @@ struct FontFacts
 FontFacts &fontFacts()
 {
     static FontFacts facts;
-    static const bool watching = [] {
+    [[maybe_unused]] static const bool watching = [] {
         if (qGuiApp) {
             QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
                              [] { facts = FontFacts(); });
         }
         return true;
     }();
-    Q_UNUSED(watching);
     return facts;
 }
 

@@ -96,6 +96,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     for (const QLatin1StringView sex : QuestionCatalogue::sexOptions)
         m_sexList->addItem(sex);
     m_sexList->setCurrentIndex(0);
+    m_steps->raise();
     showStep(DetailsStep);
 }
 
@@ -376,6 +377,7 @@ void MainWindow::backToDetails()
 {
     m_ageEdit->clear();
     m_sexList->setCurrentIndex(0);
+    m_steps->raise();
     showStep(DetailsStep);
 }
 
@@ -385,7 +387,6 @@ void MainWindow::showStep(Step step)
     // it.
     const std::array<QWidget *, 3> firstControl{m_ageEdit, m_answerList, m_mainScreenButton};
     m_steps->setCurrentIndex(step);
-    m_steps->raise();
     firstControl[step]->setFocus();
 }
 

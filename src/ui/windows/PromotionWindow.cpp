@@ -7,11 +7,10 @@
 #include "widgets/Appearance.h"
 #include "widgets/Controls.h"
 #include "widgets/LinkLabel.h"
-
 #include "widgets/PromptField.h"
 #include "widgets/ScreenReader.h"
-#include <QAccessibleWidget>
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
