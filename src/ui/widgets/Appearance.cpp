@@ -4,10 +4,11 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
-#include <QPalette>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+
+#include <cmath>
 
 namespace rori::Appearance {
 
@@ -78,9 +79,10 @@ bool drawsAt(const QString &family, qreal points)
 
 } // namespace
 
-QFont font(const char *family, qreal points, FontStyles style)
+QFont font(const QFont &named)
 {
-    const QString name = QString::fromLatin1(family);
+    const QString name = named.family();
+    const qreal points = std::round(named.pointSizeF() * 96 / 72) * 72 / 96;
     QFont f(name);
     // Qt itself turns to the substitutes only for a family it cannot find at all.
     if (installed(name) && !drawsAt(name, points))
@@ -88,29 +90,14 @@ QFont font(const char *family, qreal points, FontStyles style)
     // Without any of the stand-ins, fontconfig's choice is still a sans-serif family.
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
-    f.setBold(style.testFlag(Bold));
-    f.setUnderline(style.testFlag(Underlined));
+    f.setBold(named.bold());
+    f.setUnderline(named.underline());
     return f;
 }
 
 bool isStandIn(const QFont &font)
 {
     return font.families().size() != 1 || !drawsAt(font.family(), font.pointSizeF());
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-void setBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 QIcon applicationIcon()

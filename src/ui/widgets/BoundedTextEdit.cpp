@@ -17,13 +17,17 @@ std::pair<char32_t, qsizetype> characterAt(QStringView text, qsizetype i)
 
 } // namespace
 
-BoundedTextEdit::BoundedTextEdit(qsizetype capacity, Cost cost, QWidget *parent)
+BoundedTextEdit::BoundedTextEdit(QWidget *parent)
     : QPlainTextEdit(parent)
-    , m_capacity(capacity)
-    , m_cost(cost)
 {
     // Breaking a word that does not fit the line costs quadratic time in its length.
     setWordWrapMode(QTextOption::WordWrap);
+}
+
+void BoundedTextEdit::setCapacity(qsizetype capacity, Cost cost)
+{
+    m_capacity = capacity;
+    m_cost = cost;
 }
 
 qsizetype BoundedTextEdit::priceOf(char32_t c) const

@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+#include <limits>
+
 namespace rori {
 
 // A plain text box whose text costs at most a given amount, each character at its own price (the
@@ -16,7 +18,10 @@ public:
     // What one character costs; a line break is priced as '\n'.
     using Cost = qsizetype (*)(char32_t);
 
-    BoundedTextEdit(qsizetype capacity, Cost cost, QWidget *parent = nullptr);
+    explicit BoundedTextEdit(QWidget *parent = nullptr);
+
+    // At most capacity, each character priced by cost; until this is said, no bound.
+    void setCapacity(qsizetype capacity, Cost cost);
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
@@ -28,8 +33,8 @@ private:
     // What can still be added in place of the selection.
     qsizetype room() const;
 
-    qsizetype m_capacity;
-    Cost m_cost;
+    qsizetype m_capacity = std::numeric_limits<qsizetype>::max();
+    Cost m_cost = [](char32_t) -> qsizetype { return 1; };
 };
 
 } // namespace rori

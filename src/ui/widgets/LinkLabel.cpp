@@ -42,8 +42,8 @@ public:
 
 } // namespace
 
-LinkLabel::LinkLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
+LinkLabel::LinkLabel(QWidget *parent)
+    : QLabel(parent)
 {
     ScreenReader::useInterface<LinkLabel, AccessibleLink>();
     setCursor(Qt::PointingHandCursor);

@@ -34,11 +34,16 @@ std::optional<QString> onLeave(const QFocusEvent *event, const QString &text, co
 
 } // namespace
 
-PromptLineEdit::PromptLineEdit(const QString &prompt, QWidget *parent)
-    : QLineEdit(prompt, parent)
-    , m_prompt(prompt)
+PromptLineEdit::PromptLineEdit(QWidget *parent)
+    : QLineEdit(parent)
 {
     ScreenReader::useInterface<PromptLineEdit, AccessibleLineEdit>();
+}
+
+void PromptLineEdit::setPrompt(const QString &prompt)
+{
+    m_prompt = prompt;
+    setText(prompt);
     setAccessibleName(prompt);
 }
 
@@ -74,11 +79,9 @@ void PromptLineEdit::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
-PromptTextEdit::PromptTextEdit(const QString &prompt, qsizetype capacity, Cost cost,
-                               QWidget *parent)
-    : BoundedTextEdit(capacity, cost, parent)
-    , m_prompt(prompt)
+void PromptTextEdit::setPrompt(const QString &prompt)
 {
+    m_prompt = prompt;
     setAccessibleName(prompt);
 }
 

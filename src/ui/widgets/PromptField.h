@@ -16,7 +16,10 @@ class PromptLineEdit : public QLineEdit
     Q_OBJECT
 
 public:
-    explicit PromptLineEdit(const QString &prompt, QWidget *parent = nullptr);
+    explicit PromptLineEdit(QWidget *parent = nullptr);
+
+    // The prompt becomes the field's text and its name for a screen reader.
+    void setPrompt(const QString &prompt);
 
     // Typed characters for which refuses() is true are not typed; the field says so instead.
     void setRefusedKeys(bool (*refuses)(char32_t));
@@ -41,7 +44,10 @@ class PromptTextEdit : public BoundedTextEdit
     Q_OBJECT
 
 public:
-    PromptTextEdit(const QString &prompt, qsizetype capacity, Cost cost, QWidget *parent = nullptr);
+    using BoundedTextEdit::BoundedTextEdit;
+
+    // The prompt becomes the field's name for a screen reader; its text is set apart.
+    void setPrompt(const QString &prompt);
 
     QString formText() const;
     void setFormText(const QString &text);

@@ -31,8 +31,8 @@ public:
 
 } // namespace
 
-WindowText::WindowText(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
+WindowText::WindowText(QWidget *parent)
+    : QLabel(parent)
 {
     ScreenReader::useInterface<WindowText, AccessibleWindowText>();
 }

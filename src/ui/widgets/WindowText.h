@@ -12,7 +12,7 @@ class WindowText : public QLabel
     Q_OBJECT
 
 public:
-    explicit WindowText(const QString &text, QWidget *parent = nullptr);
+    explicit WindowText(QWidget *parent = nullptr);
 };
 
 } // namespace rori

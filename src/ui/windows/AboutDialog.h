@@ -1,6 +1,14 @@
 #pragma once
 
+#include "widgets/FontFitting.h"
+
 #include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class AboutDialog;
+}
 
 namespace rori {
 
@@ -14,6 +22,11 @@ class AboutDialog : public QDialog
 
 public:
     explicit AboutDialog(Platform &platform, QWidget *parent = nullptr);
+    ~AboutDialog() override;
+
+private:
+    std::unique_ptr<Ui::AboutDialog> m_ui;
+    FontFitting m_fitting;
 };
 
 } // namespace rori

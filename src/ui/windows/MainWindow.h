@@ -1,22 +1,20 @@
 #pragma once
 
 #include "quiz/QuizFlow.h"
+#include "widgets/FontFitting.h"
 
 #include <QMainWindow>
 
-#include <array>
+#include <memory>
 
-class QComboBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QStackedWidget;
+
+namespace Ui {
+class MainWindow;
+}
 
 namespace rori {
 
-class AgeBox;
-class LinkLabel;
 class Platform;
 
 // The quiz in three panels (personal details, questions, result) under a menu bar, with the
@@ -27,6 +25,7 @@ class MainWindow : public QMainWindow
 
 public:
     explicit MainWindow(Platform &platform, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Brings one of the two promotion labels to the front, chosen by one random draw.
     void chooseCoBrandLabel();
@@ -43,15 +42,7 @@ protected:
 private:
     enum Step { DetailsStep, QuestionsStep, ResultStep };
 
-    void createMenus();
-    QGroupBox *createStep(Step step, const char *caption);
-    void createDetailsPanel();
-    void createQuestionsPanel();
-    void createResultPanel();
-    void createPromotionBox(QWidget *client);
-
     void showAbout();
-    void exit();
     bool ageIsValid();
     void startQuiz();
     void showNextQuestion();
@@ -62,17 +53,8 @@ private:
 
     Platform &m_platform;
     QuizFlow m_quiz;
-
-    QStackedWidget *m_steps = nullptr;
-    AgeBox *m_ageEdit = nullptr;
-    QComboBox *m_sexList = nullptr;
-    QLabel *m_questionNumberLabel = nullptr;
-    QLabel *m_questionLabel = nullptr;
-    QComboBox *m_answerList = nullptr;
-    std::array<QLabel *, 4> m_resultLabels{};
-    QPushButton *m_mainScreenButton = nullptr;
-    LinkLabel *m_cobrandLink = nullptr;
-    LinkLabel *m_fullBrandLink = nullptr;
+    std::unique_ptr<Ui::MainWindow> m_ui;
+    FontFitting m_fitting;
 };
 
 } // namespace rori

@@ -3,38 +3,18 @@
 #include "Platform.h"
 #include "ProgramIdentity.h"
 #include "referral/PromotionChoice.h"
+#include "ui_PromotionWindow.h"
 #include "website/VendorPages.h"
 #include "widgets/Appearance.h"
 #include "widgets/Controls.h"
-#include "widgets/LinkLabel.h"
-#include "widgets/PromptField.h"
 #include "widgets/ScreenReader.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
 
 namespace rori {
 
-using namespace Appearance;
 using VendorPages::PageKey;
-
-namespace {
-
-// From the caption's left edge to the downloads frame, less a gap.
-constexpr int CaptionRoom = 7320 - 1080 - 120;
-
-QGroupBox *navyFrame(QWidget *parent, const char *name, const char *caption, const QRect &place)
-{
-    QGroupBox *frame = Controls::frame(parent, name, QString::fromLatin1(caption), place,
-                                       verdana(9.75, Bold), Qt::white);
-    setBackground(frame, Navy);
-    return frame;
-}
-
-} // namespace
 
 namespace {
 
@@ -55,109 +35,44 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                           | Qt::WindowStaysOnTopHint)
     , m_platform(platform)
+    , m_ui(std::make_unique<Ui::PromotionWindow>())
 {
     ScreenReader::useInterface<PromotionWindow, AccessibleWindow>();
     // Topmost comes from the window flags, which must be in place before the window is shown.
-    Controls::nameWindow(this, "frmPromotion");
+    m_ui->setupUi(this);
+    // The given name tells this window apart from the others of the same title.
+    setWindowRole(objectName());
     setWindowTitle(QString::fromLatin1(WindowTitle));
-    setWindowIcon(applicationIcon());
-    setFixedSize(px(11115), px(4725));
-    // The font the window is laid out with, whatever the desktop's font is.
-    setFont(Appearance::font("MS Sans Serif", 8.25));
-    setBackground(this, Qt::white);
-
-    createHeader();
-    QPushButton *visit = createVisitButton();
-    QPushButton *exit = Controls::button(this, "cmdClose", QStringLiteral("E&xit"),
-                                         twips(6000, 2760, 1245, 375), font());
-    connect(exit, &QPushButton::clicked, this, &PromotionWindow::endProgram);
-    QPushButton *submit = createReferralForm(
-        navyFrame(this, "Frame2", "Refer A Friend", twips(120, 3240, 7065, 1455)));
-    LinkLabel *goToHome = createDownloadsPanel();
-
-    Controls::chainTabOrder({exit, visit, m_nameEdit, submit, m_emailEdit, m_friendEmailEdit,
-                             m_friendNameEdit, m_messageEdit, goToHome});
-    exit->setFocus();
-}
-
-// The icon, the window's title and the message drawn for this run.
-void PromotionWindow::createHeader()
-{
-    QLabel *icon
-        = Controls::label(this, "picPromotionIcon", QString(), twips(360, 120, 540, 540), font());
-    icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(applicationIcon().pixmap(32, 32));
-    // The window is white on every palette, so its own texts are black on every palette too.
-    // Sized to its text, up to the downloads frame.
-    Controls::label(this, "lblPromotionCaption", windowTitle(), twips(1080, 240, CaptionRoom, 0),
-                    Appearance::font("MS Sans Serif", 18), Qt::black);
-
+    setWindowIcon(Appearance::applicationIcon());
+    m_ui->picPromotionIcon->setPixmap(Appearance::applicationIcon().pixmap(32, 32));
+    m_ui->lblPromotionCaption->setText(windowTitle());
     m_platform.seedRandom();
     const int message = PromotionChoice::promotionMessageIndex(m_platform.nextRandom());
-    Controls::label(this, "Label2", PromotionChoice::PromotionMessages[message],
-                    twips(120, 840, 6975, 1095), verdana(9.75, Bold), Qt::black);
+    m_ui->Label2->setText(PromotionChoice::PromotionMessages[message]);
+    setUpReferralForm();
+    m_fitting.fit(this);
+
+    // Plain push buttons: they never stay ticked, so each click opens the page exactly once.
+    Controls::openPagesFrom(m_platform, {
+                                            {m_ui->Check1, PageKey::HomePage},
+                                            {m_ui->lblGoToHome, PageKey::Daderividuvavarez},
+                                        });
+    connect(m_ui->cmdClose, &QPushButton::clicked, this, &PromotionWindow::endProgram);
+    Controls::pressOncePerKey(m_ui->cmdSubmit);
+    connect(m_ui->cmdSubmit, &QPushButton::clicked, this, &PromotionWindow::submitReferral);
+    m_ui->cmdClose->setFocus();
 }
 
-QPushButton *PromotionWindow::createVisitButton()
-{
-    QPushButton *visit
-        = Controls::button(this, "Check1", QStringLiteral("Click Here To Visit VevadedeZaviv Now"),
-                           twips(30, 2040, 7185, 555), verdana(14.25));
-    visit->setCursor(Qt::PointingHandCursor);
-    // Dark blue on the button face of the desktop the window was laid out for, whatever the
-    // palette's buttons look like.
-    QPalette visitPalette = visit->palette();
-    visitPalette.setColor(QPalette::ButtonText, DarkBlue);
-    visitPalette.setColor(QPalette::Button, ButtonFace);
-    visit->setPalette(visitPalette);
-    // A plain push button: it never stays ticked, so each click opens the page exactly once.
-    Controls::openPagesFrom(m_platform, {{visit, PageKey::HomePage}});
-    return visit;
-}
+PromotionWindow::~PromotionWindow() = default;
 
-// The vendor's other programs: a text and a link; gives the link.
-LinkLabel *PromotionWindow::createDownloadsPanel()
-{
-    QGroupBox *downloads
-        = navyFrame(this, "Frame6", "Download Dezezuve Softwares", twips(7320, 120, 3735, 4575));
-    // Read with the window as it opens, as the message above is.
-    Controls::windowText(
-        downloads, "Label3",
-        QStringLiteral("If you have enjoyed this software you will surely be "
-                       "interested in our other Dezezuve Softwares. From a single "
-                       "software, we have now grown to become the world\u2019s "
-                       "largest resource of dezezuve softwares. Be it astrology, "
-                       "psychic, tarot, numerology or occult, we have programs in all "
-                       "fields thus giving our users a wide choice depending on their "
-                       "interests.")
-            + QString(61, u' ')
-            + QStringLiteral("All the programs in the Dezezuve Softwares suite are "
-                             "simple and easy to use. They are not only fun to use "
-                             "but also very informative. Try them out today and share "
-                             "your experience with your friends and family. "),
-        twips(120, 360, 3495, 3855), verdana(9), Qt::white);
-    LinkLabel *goToHome = Controls::link(
-        downloads, "lblGoToHome", QStringLiteral("Click Here To Visit Dezezuve Softwares"),
-        twips(75, 4250, 0, 0), verdana(9, Bold | Underlined), Yellow);
-    Controls::openPagesFrom(m_platform, {{goToHome, PageKey::Daderividuvavarez}});
-    return goToHome;
-}
-
-QPushButton *PromotionWindow::createReferralForm(QGroupBox *frame)
+void PromotionWindow::setUpReferralForm()
 {
     using namespace Referral;
-    // The text boxes take the window's own font, not the frame's caption font.
-    auto field = [this, frame](const char *name, const char *prompt, const QRect &place) {
-        auto *field = new PromptLineEdit(QString::fromLatin1(prompt), frame);
-        Controls::place(field, name, place, font());
-        return field;
-    };
-    m_nameEdit = field("txtName", NamePlaceholder, twips(85, 360, 3375, 285));
-    m_emailEdit = field("txtEmail", EmailPlaceholder, twips(3600, 360, 3375, 285));
-    m_friendNameEdit = field("txtFriendName", FriendNamePlaceholder, twips(85, 720, 3375, 285));
-    m_friendEmailEdit
-        = field("txtFriendEmail", FriendEmailPlaceholder, twips(3600, 720, 3375, 285));
-    for (PromptLineEdit *email : {m_emailEdit, m_friendEmailEdit}) {
+    m_ui->txtName->setPrompt(QString::fromLatin1(NamePlaceholder));
+    m_ui->txtEmail->setPrompt(QString::fromLatin1(EmailPlaceholder));
+    m_ui->txtFriendName->setPrompt(QString::fromLatin1(FriendNamePlaceholder));
+    m_ui->txtFriendEmail->setPrompt(QString::fromLatin1(FriendEmailPlaceholder));
+    for (PromptLineEdit *email : {m_ui->txtEmail, m_ui->txtFriendEmail}) {
         email->setRefusedKeys(&Referral::refusesKey);
         connect(email, &PromptLineEdit::keyRefused, this, [this, email] {
             Controls::showRefusal(m_platform, Referral::SpaceInEmailMessage, this);
@@ -168,23 +83,12 @@ QPushButton *PromotionWindow::createReferralForm(QGroupBox *frame)
     // Deliberately below the frame's visible area: unseen, but reachable with Tab.
     // No longer than the referral address can carry, counted as the address counts it: a longer
     // message could never be sent. Each line break is sent as CR LF.
-    m_messageEdit = new PromptTextEdit(
-        QString::fromLatin1(MessagePlaceholder), longestField(),
-        [](char32_t c) {
-            return c == U'\n' ? addressBytes(U'\r') + addressBytes(U'\n') : addressBytes(c);
-        },
-        frame);
-    Controls::place(m_messageEdit, "txtMessage", twips(4800, 3600, 1815, 495), font());
-    m_messageEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_messageEdit->setTabChangesFocus(true);
-    m_messageEdit->setFormText(QString::fromLatin1(MessagePlaceholder) + QLatin1StringView("\r\n"));
-
-    QPushButton *submit
-        = Controls::button(frame, "cmdSubmit", QStringLiteral("Refer A Friend &Now"),
-                           twips(1920, 1080, 3375, 285), verdana(8.25, Bold));
-    Controls::pressOncePerKey(submit);
-    connect(submit, &QPushButton::clicked, this, &PromotionWindow::submitReferral);
-    return submit;
+    PromptTextEdit *message = m_ui->txtMessage;
+    message->setPrompt(QString::fromLatin1(MessagePlaceholder));
+    message->setCapacity(longestField(), [](char32_t c) {
+        return c == U'\n' ? addressBytes(U'\r') + addressBytes(U'\n') : addressBytes(c);
+    });
+    message->setFormText(QString::fromLatin1(MessagePlaceholder) + QLatin1StringView("\r\n"));
 }
 
 void PromotionWindow::closeEvent(QCloseEvent *event)
@@ -195,9 +99,9 @@ void PromotionWindow::closeEvent(QCloseEvent *event)
 
 void PromotionWindow::submitReferral()
 {
-    const Referral::Fields fields{m_nameEdit->text(), m_emailEdit->text(),
-                                  m_messageEdit->formText(), m_friendNameEdit->text(),
-                                  m_friendEmailEdit->text()};
+    const Referral::Fields fields{m_ui->txtName->text(), m_ui->txtEmail->text(),
+                                  m_ui->txtMessage->formText(), m_ui->txtFriendName->text(),
+                                  m_ui->txtFriendEmail->text()};
     const Referral::Outcome outcome = Referral::submit(fields, m_referral);
     if (outcome.message) {
         Controls::showRefusal(m_platform, outcome.message, this);

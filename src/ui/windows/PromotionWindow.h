@@ -1,18 +1,19 @@
 #pragma once
 
 #include "referral/Referral.h"
+#include "widgets/FontFitting.h"
 
 #include <QWidget>
 
-class QGroupBox;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class PromotionWindow;
+}
 
 namespace rori {
 
-class LinkLabel;
 class Platform;
-class PromptLineEdit;
-class PromptTextEdit;
 
 // The last window of a run: a message, two links and the refer-a-friend form. It stays on top
 // of every other window until the program ends.
@@ -22,6 +23,7 @@ class PromotionWindow : public QWidget
 
 public:
     explicit PromotionWindow(Platform &platform, QWidget *parent = nullptr);
+    ~PromotionWindow() override;
 
 signals:
     // Exit, or the window is closing: the program ends. Never cancelled.
@@ -31,18 +33,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void createHeader();
-    QPushButton *createVisitButton();
-    QPushButton *createReferralForm(QGroupBox *frame);
-    LinkLabel *createDownloadsPanel();
+    void setUpReferralForm();
     void submitReferral();
 
     Platform &m_platform;
-    PromptLineEdit *m_nameEdit = nullptr;
-    PromptLineEdit *m_emailEdit = nullptr;
-    PromptTextEdit *m_messageEdit = nullptr;
-    PromptLineEdit *m_friendNameEdit = nullptr;
-    PromptLineEdit *m_friendEmailEdit = nullptr;
+    std::unique_ptr<Ui::PromotionWindow> m_ui;
+    FontFitting m_fitting;
     Referral::Values m_referral;
 };
 
