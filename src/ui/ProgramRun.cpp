@@ -2,6 +2,7 @@
 
 #include "Platform.h"
 #include "ProgramIdentity.h"
+#include "Translation.h"
 #include "website/UpdateReminder.h"
 #include "widgets/Appearance.h"
 #include "windows/MainWindow.h"
@@ -35,7 +36,7 @@ PromotionWindow *ProgramRun::promotionWindow() const
 bool ProgramRun::start()
 {
     if (!m_platform.acquireInstanceLock()) {
-        m_platform.messageBox(QString::fromLatin1(AlreadyRunningMessage),
+        m_platform.messageBox(translated(AlreadyRunningMessage),
                               QString::fromLatin1(ApplicationTitle), MessageIcon::Information,
                               MessageButtons::Ok);
         endProgram();

@@ -7,7 +7,8 @@
 
 namespace rori {
 
-inline constexpr char AlreadyRunningMessage[] = "Application is already running";
+inline constexpr char AlreadyRunningMessage[]
+    = QT_TRANSLATE_NOOP("rori", "Application is already running");
 
 class MainWindow;
 class Platform;

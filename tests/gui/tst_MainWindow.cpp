@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace rori;
 using test::FakePlatform;
@@ -98,6 +99,7 @@ private slots:
     void sixQuestions_data();
     void sixQuestions();
     void untouchedQuizScoresTheFirstEntries();
+    void translatedEntriesScoreAsTheirEnglish();
     void mainScreenStartsOver();
     void linksOpenOnePageAndLeaveTheQuiz_data();
     void linksOpenOnePageAndLeaveTheQuiz();
@@ -367,6 +369,45 @@ void tst_MainWindow::untouchedQuizScoresTheFirstEntries()
                           "Your LDL 'Bad' Davevizavuv Level is at a Optimum Level",
                           "Your Rori of Having a Heart Attack based on your Davevizavuv Level in "
                           "the Next 10 Years is <1%"}));
+}
+
+// A translation in place: every text of the program's own is shown in angle quotes.
+class QuotingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "rori") != 0)
+            return QString();
+        return u'\u00ab' + QString::fromUtf8(source) + u'\u00bb';
+    }
+};
+
+void tst_MainWindow::translatedEntriesScoreAsTheirEnglish()
+{
+    QuotingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    Fixture f;
+    QCOMPARE(f.cboSex()->itemText(0), "\u00abMale\u00bb");
+    f.startQuiz(QStringLiteral("20"), QStringLiteral("\u00abMale\u00bb"));
+    QCOMPARE(f.label(QStringLiteral("lblQuestion"))->text(),
+             "\u00abChoose your Current Total Davevizavuv Level.\u00bb");
+    QCOMPARE(f.answerList()->currentText(), "\u00ab<160\u00bb");
+    for (int n = 0; n < 6; ++n)
+        QTest::mouseClick(f.child<QPushButton>("cmdNextQuestion"), Qt::LeftButton);
+    QCoreApplication::removeTranslator(&translator);
+
+    // The same answers as the untouched quiz, recognised whatever the lists show.
+    QCOMPARE(
+        f.results(),
+        (QStringList{"\u00abYour Total Davevizavuv Level is at a \u00abOptimum\u00bb Level\u00bb",
+                     "\u00abYour HDL 'Good' Davevizavuv Level is at a \u00abOptimum\u00bb "
+                     "Level\u00bb",
+                     "\u00abYour LDL 'Bad' Davevizavuv Level is at a \u00abOptimum\u00bb "
+                     "Level\u00bb",
+                     "\u00abYour Rori of Having a Heart Attack based on your Davevizavuv Level "
+                     "in the Next 10 Years is \u00bb<1%"}));
 }
 
 void tst_MainWindow::mainScreenStartsOver()

@@ -1,5 +1,7 @@
 #include "AgeCheck.h"
 
+#include "Translation.h"
+
 #include <limits>
 
 namespace rori::AgeCheck {
@@ -21,7 +23,9 @@ qint16 ageFromText(const QString &text)
 
 QString ageRangeMessage()
 {
-    return QStringLiteral("Your age must be between %1 and %2").arg(YoungestAge).arg(OldestAge);
+    return QCoreApplication::translate("rori", "Your age must be between %1 and %2")
+        .arg(YoungestAge)
+        .arg(OldestAge);
 }
 
 Verdict check(const QString &text)

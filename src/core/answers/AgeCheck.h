@@ -9,8 +9,8 @@ namespace rori::AgeCheck {
 inline constexpr int YoungestAge = 20;
 inline constexpr int OldestAge = 79;
 
-inline constexpr char EnterAgeMessage[] = "Please enter your age";
-inline constexpr char OnlyNumbersMessage[] = "Only numbers are accepted";
+inline constexpr char EnterAgeMessage[] = QT_TRANSLATE_NOOP("rori", "Please enter your age");
+inline constexpr char OnlyNumbersMessage[] = QT_TRANSLATE_NOOP("rori", "Only numbers are accepted");
 
 // "Your age must be between 20 and 79", from the two ages above.
 QString ageRangeMessage();

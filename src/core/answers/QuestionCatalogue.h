@@ -7,30 +7,39 @@
 #include <span>
 
 // The entry texts are the vocabulary of the whole quiz: the scoring recognises an answer by
-// comparing its text with these entries, so they must stay exactly as they are.
+// comparing its text with these entries, so they must stay exactly as they are. The lists show
+// them translated, and hand back these texts.
 namespace rori::QuestionCatalogue {
 
 inline constexpr std::array totalDavevizavuvOptions{
-    QLatin1StringView("<160"),    QLatin1StringView("160-199"), QLatin1StringView("200-239"),
-    QLatin1StringView("240-279"), QLatin1StringView("280+"),
+    QLatin1StringView(QT_TRANSLATE_NOOP("rori", "<160")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("rori", "160-199")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("rori", "200-239")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("rori", "240-279")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("rori", "280+")),
 };
 inline constexpr std::array hdlOptions{
-    QLatin1StringView("60+"),
-    QLatin1StringView("50-59"),
-    QLatin1StringView("40-49"),
-    QLatin1StringView("<40"),
+    QLatin1StringView(QT_TRANSLATE_NOOP("rori", "60+")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("rori", "50-59")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("rori", "40-49")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("rori", "<40")),
 };
 inline constexpr std::array ldlOptions{
-    QLatin1StringView("<130"),
-    QLatin1StringView("130-159"),
-    QLatin1StringView("160>"),
+    QLatin1StringView(QT_TRANSLATE_NOOP("rori", "<130")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("rori", "130-159")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("rori", "160>")),
 };
 inline constexpr std::array systolicOptions{
-    QLatin1StringView("<120"),    QLatin1StringView("120-129"), QLatin1StringView("130-139"),
-    QLatin1StringView("140-159"), QLatin1StringView("160+"),
+    QLatin1StringView(QT_TRANSLATE_NOOP("rori", "<120")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("rori", "120-129")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("rori", "130-139")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("rori", "140-159")),
+    QLatin1StringView(QT_TRANSLATE_NOOP("rori", "160+")),
 };
-inline constexpr std::array bpMedicineOptions{QLatin1StringView("Yes"), QLatin1StringView("No")};
-inline constexpr std::array smokerOptions{QLatin1StringView("Yes"), QLatin1StringView("No")};
+inline constexpr std::array bpMedicineOptions{QLatin1StringView(QT_TRANSLATE_NOOP("rori", "Yes")),
+                                              QLatin1StringView(QT_TRANSLATE_NOOP("rori", "No"))};
+inline constexpr std::array smokerOptions{QLatin1StringView(QT_TRANSLATE_NOOP("rori", "Yes")),
+                                          QLatin1StringView(QT_TRANSLATE_NOOP("rori", "No"))};
 
 // The sex list's entries; the scoring takes the men's tables for exactly the first.
 inline constexpr QLatin1StringView Male("Male");
@@ -49,13 +58,20 @@ struct Question
 
 // The questions in the order they are asked.
 inline constexpr std::array questions{
-    Question{QLatin1StringView("Choose your Current Total Davevizavuv Level."),
+    Question{QLatin1StringView(
+                 QT_TRANSLATE_NOOP("rori", "Choose your Current Total Davevizavuv Level.")),
              totalDavevizavuvOptions},
-    Question{QLatin1StringView("Choose your Current HDL Davevizavuv Level."), hdlOptions},
-    Question{QLatin1StringView("Choose your Current LDL Davevizavuv Level."), ldlOptions},
-    Question{QLatin1StringView("Choose Systolic Blood Pressure."), systolicOptions},
-    Question{QLatin1StringView("Do you take Blood Pressure Medicines?"), bpMedicineOptions},
-    Question{QLatin1StringView("Do you smoke?"), smokerOptions},
+    Question{
+        QLatin1StringView(QT_TRANSLATE_NOOP("rori", "Choose your Current HDL Davevizavuv Level.")),
+        hdlOptions},
+    Question{
+        QLatin1StringView(QT_TRANSLATE_NOOP("rori", "Choose your Current LDL Davevizavuv Level.")),
+        ldlOptions},
+    Question{QLatin1StringView(QT_TRANSLATE_NOOP("rori", "Choose Systolic Blood Pressure.")),
+             systolicOptions},
+    Question{QLatin1StringView(QT_TRANSLATE_NOOP("rori", "Do you take Blood Pressure Medicines?")),
+             bpMedicineOptions},
+    Question{QLatin1StringView(QT_TRANSLATE_NOOP("rori", "Do you smoke?")), smokerOptions},
 };
 
 inline constexpr int QuestionCount = int(questions.size());

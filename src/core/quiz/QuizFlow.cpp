@@ -1,5 +1,7 @@
 #include "QuizFlow.h"
 
+#include "Translation.h"
+
 namespace rori {
 
 namespace QC = QuestionCatalogue;
@@ -29,8 +31,10 @@ QuizFlow::nextQuestion(const QString &chosenAnswer)
 QuizFlow::Question QuizFlow::question(int position)
 {
     const QC::Question &asked = QC::questions[position];
-    Question shown{QStringLiteral("Question %1 of %2").arg(position + 1).arg(QC::QuestionCount),
-                   asked.text,
+    Question shown{QCoreApplication::translate("rori", "Question %1 of %2")
+                       .arg(position + 1)
+                       .arg(QC::QuestionCount),
+                   translated(asked.text.data()),
                    {}};
     for (const QLatin1StringView option : asked.options)
         shown.options.append(option);

@@ -13,19 +13,23 @@ enum class CoBrandLabel { Cobrand, FullBrand, Unchanged };
 CoBrandLabel coBrandLabelFor(double r);
 
 inline constexpr std::array<QLatin1StringView, 4> PromotionMessages{
-    QLatin1StringView("Dezezuve Softwares, such as this can be created and maintained only with "
-                      "your support. The best way to support Dezezuve Board is to visit "
-                      "VevadedeZaviv regularly and take part in the discussions and other "
-                      "activities on the board."),
-    QLatin1StringView("Visit VevadedeZaviv regularly. Support VevadedeZaviv by taking part in the "
-                      "discussions and other activities. These softwares cannot be supported and "
-                      "maintained, without you regularly visiting VevadedeZaviv"),
-    QLatin1StringView("VevadedeZaviv is a FREE online discussion forum for all things dezezuve. "
-                      "To help VevadedeZaviv develop and maintain this software visit "
-                      "VevadedeZaviv regularly."),
-    QLatin1StringView("VevadedeZaviv needs your help. All you need to do is visit VevadedeZaviv "
-                      "regularly and take part in the various discussions and activites to help "
-                      "us maintain and develop more Dezezuve Softwares."),
+    QLatin1StringView(QT_TRANSLATE_NOOP(
+        "rori", "Dezezuve Softwares, such as this can be created and maintained only with "
+                "your support. The best way to support Dezezuve Board is to visit "
+                "VevadedeZaviv regularly and take part in the discussions and other "
+                "activities on the board.")),
+    QLatin1StringView(QT_TRANSLATE_NOOP(
+        "rori", "Visit VevadedeZaviv regularly. Support VevadedeZaviv by taking part in the "
+                "discussions and other activities. These softwares cannot be supported and "
+                "maintained, without you regularly visiting VevadedeZaviv")),
+    QLatin1StringView(QT_TRANSLATE_NOOP(
+        "rori", "VevadedeZaviv is a FREE online discussion forum for all things dezezuve. "
+                "To help VevadedeZaviv develop and maintain this software visit "
+                "VevadedeZaviv regularly.")),
+    QLatin1StringView(QT_TRANSLATE_NOOP(
+        "rori", "VevadedeZaviv needs your help. All you need to do is visit VevadedeZaviv "
+                "regularly and take part in the various discussions and activites to help "
+                "us maintain and develop more Dezezuve Softwares.")),
 };
 
 // floor(r * 4): each message a quarter of the time.

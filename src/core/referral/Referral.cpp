@@ -1,6 +1,7 @@
 #include "referral/Referral.h"
 
 #include "Platform.h"
+#include "Translation.h"
 #include "website/VendorPages.h"
 
 namespace rori::Referral {
@@ -10,7 +11,7 @@ namespace {
 bool filledIn(const QString &value, const char *placeholder)
 {
     const QString trimmed = trim(value);
-    return !trimmed.isEmpty() && trimmed != QLatin1StringView(placeholder);
+    return !trimmed.isEmpty() && trimmed != translated(placeholder);
 }
 
 QByteArray encoded(const QString &value)

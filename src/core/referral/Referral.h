@@ -9,21 +9,29 @@ class Platform;
 
 namespace rori::Referral {
 
-inline constexpr char NamePlaceholder[] = "Your Name";
-inline constexpr char EmailPlaceholder[] = "Your Email Address";
-inline constexpr char MessagePlaceholder[] = "Your Message";
-inline constexpr char FriendNamePlaceholder[] = "Friend's Name";
-inline constexpr char FriendEmailPlaceholder[] = "Friend's Email Address";
+inline constexpr char NamePlaceholder[] = QT_TRANSLATE_NOOP("rori", "Your Name");
+inline constexpr char EmailPlaceholder[] = QT_TRANSLATE_NOOP("rori", "Your Email Address");
+inline constexpr char MessagePlaceholder[] = QT_TRANSLATE_NOOP("rori", "Your Message");
+inline constexpr char FriendNamePlaceholder[] = QT_TRANSLATE_NOOP("rori", "Friend's Name");
+inline constexpr char FriendEmailPlaceholder[]
+    = QT_TRANSLATE_NOOP("rori", "Friend's Email Address");
 
-inline constexpr char SpaceInEmailMessage[] = "Email Address Cannot Contain Space";
-inline constexpr char DistinctEmailsMessage[] = "Please Enter Distinct Email Addresses";
-inline constexpr char ProperEmailMessage[] = "Please Enter Proper Email Address";
-inline constexpr char EnterNameMessage[] = "Please Enter Your Name";
-inline constexpr char EnterEmailMessage[] = "Please Enter Your Email";
-inline constexpr char EnterMessageMessage[] = "Please Enter Your Message";
-inline constexpr char EnterFriendNameMessage[] = "Please Enter Your Friend's Name";
-inline constexpr char EnterFriendEmailMessage[] = "Please Enter Your Friend's Email";
-inline constexpr char ShorterReferralMessage[] = "Please Shorten Your Message";
+inline constexpr char SpaceInEmailMessage[]
+    = QT_TRANSLATE_NOOP("rori", "Email Address Cannot Contain Space");
+inline constexpr char DistinctEmailsMessage[]
+    = QT_TRANSLATE_NOOP("rori", "Please Enter Distinct Email Addresses");
+inline constexpr char ProperEmailMessage[]
+    = QT_TRANSLATE_NOOP("rori", "Please Enter Proper Email Address");
+inline constexpr char EnterNameMessage[] = QT_TRANSLATE_NOOP("rori", "Please Enter Your Name");
+inline constexpr char EnterEmailMessage[] = QT_TRANSLATE_NOOP("rori", "Please Enter Your Email");
+inline constexpr char EnterMessageMessage[]
+    = QT_TRANSLATE_NOOP("rori", "Please Enter Your Message");
+inline constexpr char EnterFriendNameMessage[]
+    = QT_TRANSLATE_NOOP("rori", "Please Enter Your Friend's Name");
+inline constexpr char EnterFriendEmailMessage[]
+    = QT_TRANSLATE_NOOP("rori", "Please Enter Your Friend's Email");
+inline constexpr char ShorterReferralMessage[]
+    = QT_TRANSLATE_NOOP("rori", "Please Shorten Your Message");
 
 // The five fields as typed.
 struct Fields

@@ -1,5 +1,7 @@
 #include "RiskScoring.h"
 
+#include "Translation.h"
+
 #include "answers/AgeCheck.h"
 
 #include <limits>
@@ -201,10 +203,10 @@ std::optional<ResultTexts> calculate(const QuizAnswers &answers, ScoringState &s
 QString verdict(const QString &answer, QLatin1StringView optimum, QLatin1StringView high)
 {
     if (answer == optimum)
-        return QStringLiteral("Optimum");
+        return QCoreApplication::translate("rori", "Optimum");
     if (answer == high)
-        return QStringLiteral("High");
-    return QStringLiteral("Borderline High");
+        return QCoreApplication::translate("rori", "High");
+    return QCoreApplication::translate("rori", "Borderline High");
 }
 
 } // namespace
@@ -238,11 +240,14 @@ ResultTexts resultTexts(const QuizAnswers &answers, const QString &band)
     const QString ldl = verdict(answers.answer(QC::QuestionKey::Ldl), QC::ldlOptions.front(),
                                 QC::ldlOptions.back());
     return {
-        QStringLiteral("Your Total Davevizavuv Level is at a %1 Level").arg(total),
-        QStringLiteral("Your HDL 'Good' Davevizavuv Level is at a %1 Level").arg(hdl),
-        QStringLiteral("Your LDL 'Bad' Davevizavuv Level is at a %1 Level").arg(ldl),
-        QStringLiteral("Your Rori of Having a Heart Attack based on your Davevizavuv Level in "
-                       "the Next 10 Years is ")
+        QCoreApplication::translate("rori", "Your Total Davevizavuv Level is at a %1 Level")
+            .arg(total),
+        QCoreApplication::translate("rori", "Your HDL 'Good' Davevizavuv Level is at a %1 Level")
+            .arg(hdl),
+        QCoreApplication::translate("rori", "Your LDL 'Bad' Davevizavuv Level is at a %1 Level")
+            .arg(ldl),
+        QCoreApplication::translate("rori", "Your Rori of Having a Heart Attack based on your "
+                                            "Davevizavuv Level in the Next 10 Years is ")
             + band,
     };
 }

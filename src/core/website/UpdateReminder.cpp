@@ -2,6 +2,7 @@
 
 #include "Platform.h"
 #include "ProgramIdentity.h"
+#include "Translation.h"
 #include "VendorPages.h"
 
 namespace rori {
@@ -42,7 +43,7 @@ void showUpdateReminder(Platform &platform)
         return;
 
     const MessageAnswer answer = platform.messageBox(
-        QString::fromLatin1(UpdateReminderMessage), QString::fromLatin1(ApplicationTitle),
+        translated(UpdateReminderMessage), QString::fromLatin1(ApplicationTitle),
         MessageIcon::Information, MessageButtons::YesNo);
     if (!storeToday(platform, today))
         return;

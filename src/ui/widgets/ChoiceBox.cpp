@@ -1,6 +1,7 @@
 #include "ChoiceBox.h"
 
 #include "ScreenReader.h"
+#include "Translation.h"
 
 #include <QPainter>
 #include <QStyleOptionComboBox>
@@ -36,6 +37,19 @@ void ChoiceBox::presentChosenEntry()
     // takes that as current: Orca fails on Qt's announcement of a description change (it
     // carries the object where the text belongs) for the object it presents.
     ScreenReader::presentAnew(this, [this] { setAccessibleDescription(currentText()); });
+}
+
+void ChoiceBox::setValues(const QStringList &values)
+{
+    clear();
+    for (const QString &value : values)
+        addItem(translated(value.toUtf8().constData()), value);
+    setCurrentIndex(0);
+}
+
+QString ChoiceBox::currentValue() const
+{
+    return currentData().toString();
 }
 
 } // namespace rori

@@ -18,6 +18,11 @@ class ChoiceBox : public QComboBox
 public:
     explicit ChoiceBox(QWidget *parent = nullptr);
 
+    // One entry for each value, shown in the user's language; the first is chosen.
+    void setValues(const QStringList &values);
+    // The chosen entry's value, in the source language whatever the entry shows.
+    QString currentValue() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

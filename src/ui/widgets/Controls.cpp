@@ -3,6 +3,7 @@
 #include "LinkLabel.h"
 #include "Platform.h"
 #include "ProgramIdentity.h"
+#include "Translation.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -63,7 +64,7 @@ void showRefusal(Platform &platform, const QString &message, QWidget *window)
 
 void showRefusal(Platform &platform, const char *message, QWidget *window)
 {
-    showRefusal(platform, QString::fromLatin1(message), window);
+    showRefusal(platform, translated(message), window);
 }
 
 } // namespace rori::Controls

@@ -56,9 +56,10 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     adjustSize();
     Appearance::centreOnScreen(this);
 
+    QStringList sexes;
     for (const QLatin1StringView sex : QuestionCatalogue::sexOptions)
-        m_ui->cboSex->addItem(sex);
-    m_ui->cboSex->setCurrentIndex(0);
+        sexes << sex;
+    m_ui->cboSex->setValues(sexes);
     showStep(DetailsStep);
 }
 
@@ -112,23 +113,21 @@ void MainWindow::startQuiz()
 {
     if (!ageIsValid())
         return;
-    m_quiz.startQuiz(AgeCheck::ageFromText(m_ui->txtAge->text()), m_ui->cboSex->currentText());
+    m_quiz.startQuiz(AgeCheck::ageFromText(m_ui->txtAge->text()), m_ui->cboSex->currentValue());
     showNextQuestion();
     showStep(QuestionsStep);
 }
 
 void MainWindow::showNextQuestion()
 {
-    const auto step = m_quiz.nextQuestion(m_ui->cboAnswer_Option->currentText());
+    const auto step = m_quiz.nextQuestion(m_ui->cboAnswer_Option->currentValue());
     if (const auto *question = std::get_if<QuizFlow::Question>(&step)) {
         m_fitting.setText(m_ui->lblQuestionNo, question->numberCaption);
         m_fitting.setText(m_ui->lblQuestion, question->text);
         // A screen reader reads a list by one label: the question's carries the number too.
         m_ui->lblQuestion->setAccessibleName(question->numberCaption + QStringLiteral(". ")
                                              + question->text);
-        m_ui->cboAnswer_Option->clear();
-        m_ui->cboAnswer_Option->addItems(question->options);
-        m_ui->cboAnswer_Option->setCurrentIndex(0);
+        m_ui->cboAnswer_Option->setValues(question->options);
         // A screen reader reads the new question with the list it labels.
         m_ui->cboAnswer_Option->setFocus();
         return;

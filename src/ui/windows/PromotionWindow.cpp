@@ -2,6 +2,7 @@
 
 #include "Platform.h"
 #include "ProgramIdentity.h"
+#include "Translation.h"
 #include "referral/PromotionChoice.h"
 #include "ui_PromotionWindow.h"
 #include "website/VendorPages.h"
@@ -48,7 +49,7 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
     m_ui->lblPromotionCaption->setText(windowTitle());
     m_platform.seedRandom();
     const int message = PromotionChoice::promotionMessageIndex(m_platform.nextRandom());
-    m_ui->Label2->setText(PromotionChoice::PromotionMessages[message]);
+    m_ui->Label2->setText(translated(PromotionChoice::PromotionMessages[message].data()));
     setUpReferralForm();
     m_fitting.fit(this);
 
@@ -68,10 +69,10 @@ PromotionWindow::~PromotionWindow() = default;
 void PromotionWindow::setUpReferralForm()
 {
     using namespace Referral;
-    m_ui->txtName->setPrompt(QString::fromLatin1(NamePlaceholder));
-    m_ui->txtEmail->setPrompt(QString::fromLatin1(EmailPlaceholder));
-    m_ui->txtFriendName->setPrompt(QString::fromLatin1(FriendNamePlaceholder));
-    m_ui->txtFriendEmail->setPrompt(QString::fromLatin1(FriendEmailPlaceholder));
+    m_ui->txtName->setPrompt(translated(NamePlaceholder));
+    m_ui->txtEmail->setPrompt(translated(EmailPlaceholder));
+    m_ui->txtFriendName->setPrompt(translated(FriendNamePlaceholder));
+    m_ui->txtFriendEmail->setPrompt(translated(FriendEmailPlaceholder));
     for (PromptLineEdit *email : {m_ui->txtEmail, m_ui->txtFriendEmail}) {
         email->setRefusedKeys(&Referral::refusesKey);
         connect(email, &PromptLineEdit::keyRefused, this, [this, email] {
@@ -84,11 +85,11 @@ void PromotionWindow::setUpReferralForm()
     // No longer than the referral address can carry, counted as the address counts it: a longer
     // message could never be sent. Each line break is sent as CR LF.
     PromptTextEdit *message = m_ui->txtMessage;
-    message->setPrompt(QString::fromLatin1(MessagePlaceholder));
+    message->setPrompt(translated(MessagePlaceholder));
     message->setCapacity(longestField(), [](char32_t c) {
         return c == U'\n' ? addressBytes(U'\r') + addressBytes(U'\n') : addressBytes(c);
     });
-    message->setFormText(QString::fromLatin1(MessagePlaceholder) + QLatin1StringView("\r\n"));
+    message->setFormText(translated(MessagePlaceholder) + QLatin1StringView("\r\n"));
 }
 
 void PromotionWindow::closeEvent(QCloseEvent *event)
