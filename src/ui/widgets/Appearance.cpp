@@ -25,6 +25,11 @@ void installFontSubstitutes()
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
                                 QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans"),
                                 QStringLiteral("FreeSans")});
+    // A family missing here falls back to a sans-serif one, for the fonts the forms give as
+    // for the fonts fitted to them: both then ask the system for the same faces.
+    QFont font = QGuiApplication::font();
+    font.setStyleHint(QFont::SansSerif);
+    QGuiApplication::setFont(font);
 }
 
 namespace {
