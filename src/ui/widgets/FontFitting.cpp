@@ -122,8 +122,8 @@ void FontFitting::setText(QLabel *label, const QString &text)
     label->setText(text);
     const auto placed = std::find_if(m_placed.cbegin(), m_placed.cend(),
                                      [label](const Placed &p) { return p.control == label; });
-    Q_ASSERT(placed != m_placed.cend());
-    fitToPlace(*placed);
+    if (placed != m_placed.cend())
+        fitToPlace(*placed);
 }
 
 // A stand-in font may be wider or taller than the family the place was measured for. Tries it
