@@ -13,6 +13,8 @@
 #include <QCloseEvent>
 #include <QLayout>
 
+#include <array>
+
 namespace rori {
 
 using VendorPages::PageKey;

@@ -40,6 +40,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The pages of the form's step stack, in their order.
     enum Step { DetailsStep, QuestionsStep, ResultStep };
 
     void showAbout();
