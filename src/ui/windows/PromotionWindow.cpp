@@ -53,7 +53,8 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
     setUpReferralForm();
     m_fitting.fit(this);
 
-    // Plain push buttons: they never stay ticked, so each click opens the page exactly once.
+    // The visit button is a plain push button: it never stays ticked, so each click opens the
+    // page exactly once.
     Controls::openPagesFrom(m_platform, {
                                             {m_ui->Check1, PageKey::HomePage},
                                             {m_ui->lblGoToHome, PageKey::Daderividuvavarez},
