@@ -1,7 +1,6 @@
 #include "RiskScoring.h"
 
 #include "Translation.h"
-
 #include "answers/AgeCheck.h"
 
 #include <limits>

@@ -101,11 +101,11 @@ void FontFitting::fit(QWidget *window)
         control->setFont(Appearance::font(font));
 
     for (QWidget *control : controls) {
-        if (!qobject_cast<QLabel *>(control) && !qobject_cast<QPushButton *>(control))
+        const bool label = qobject_cast<QLabel *>(control);
+        if (!label && !qobject_cast<QPushButton *>(control))
             continue;
         std::optional<int> room;
-        if (qobject_cast<QLabel *>(control)
-            && control->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed)
+        if (label && control->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed)
             room = control->width();
         m_placed.push_back({control, control->geometry(), control->font(), room});
     }

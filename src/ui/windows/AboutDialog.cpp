@@ -20,9 +20,9 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
     setWindowRole(objectName());
     setWindowTitle(QString::fromLatin1(WindowTitle));
     setWindowIcon(Appearance::applicationIcon());
-    // A picture box in the window colour of the desktop the window was laid out for, whatever
-    // the palette: the icon is not drawn straight onto the blue.
-    m_ui->picIcon->setPixmap(Appearance::applicationIcon().pixmap(32, 32));
+    // The form gives the icon a white picture box, the window colour of the desktop the window
+    // was laid out for, whatever the palette: it is not drawn straight onto the blue.
+    m_ui->picIcon->setPixmap(windowIcon().pixmap(32, 32));
     m_ui->Label2->setText(windowTitle());
     m_ui->lblHomePage->setText(
         tr("Click here to visit http://%1").arg(QLatin1StringView(VendorHost)));

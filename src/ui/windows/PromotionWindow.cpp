@@ -45,7 +45,7 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
     setWindowRole(objectName());
     setWindowTitle(QString::fromLatin1(WindowTitle));
     setWindowIcon(Appearance::applicationIcon());
-    m_ui->picPromotionIcon->setPixmap(Appearance::applicationIcon().pixmap(32, 32));
+    m_ui->picPromotionIcon->setPixmap(windowIcon().pixmap(32, 32));
     m_ui->lblPromotionCaption->setText(windowTitle());
     m_platform.seedRandom();
     const int message = PromotionChoice::promotionMessageIndex(m_platform.nextRandom());
