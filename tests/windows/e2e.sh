@@ -389,6 +389,17 @@ removed() {
     return 1
 }
 
+# A restart as Windows makes one: every process of the session ends, the uninstaller's included,
+# and only then does the boot carry out the removals left for it. Booting at once may race the
+# server's release of the uninstaller's file, or land in the server's shutdown and fail at once.
+# What the boot was to do, and its warnings, go to restart.log.
+restart() {
+    "$wine" reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
+        /v PendingFileRenameOperations >"$work/restart.log" 2>&1
+    /usr/lib/wine/wineserver -w
+    WINEDEBUG=warn+wineboot "$wine" wineboot -r >>"$work/restart.log" 2>&1
+}
+
 # The quiet uninstall string returns once the program is removed, with status 0. Run in place,
 # the uninstaller's own file cannot go while it runs: it and the folder go at the next restart.
 uninstalled() {
@@ -400,8 +411,13 @@ uninstalled() {
         { echo "  left when it returned: $(ls -A "$folder")" >&2; return 1; }
     [ ! -e "$shortcut" ] && [ -n "$(stored_date)" ] &&
         ! "$wine" reg query "HKCU\\$uninstall_key" >/dev/null 2>&1 || return 1
-    "$wine" wineboot -r >/dev/null 2>&1
-    removed "$folder" || { echo "  left after a restart: $(ls -A "$folder")" >&2; return 1; }
+    local booted=0
+    restart || booted=$?
+    removed "$folder" || {
+        echo "  left after a restart (status $booted): $(ls -A "$folder"); the boot's log:" >&2
+        sed 's/^/    /' "$work/restart.log" >&2
+        return 1
+    }
 }
 check "the quiet uninstall string waits for the removal, keeps the stored date, status 0" \
     uninstalled
