@@ -14,6 +14,7 @@
 #                       2-core machine has taken over 10 s)
 # wait_for_new TITLE ID...   waits for one window of that title that is none of the IDs, for
 #                       windows that have no role (a Windows program under Wine)
+# wait_active ID        waits until the window manager names the window the active one
 # press ID KEYS...      activates the window (focuses it, without a window manager) and types
 #                       the keys
 
@@ -96,6 +97,15 @@ wait_for_new() {
         sleep 0.1
     done
     echo "  no new window named $title" >&2
+    return 1
+}
+
+wait_active() {
+    for _ in $(seq $((${wait_seconds:-30} * 10))); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    echo "  window $1 never became the active one" >&2
     return 1
 }
 

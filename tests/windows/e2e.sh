@@ -266,14 +266,21 @@ running_program_stops_the_install() {
     page=$(wait_for "$SetupTitle") || return 1
     "$wine" "$exe" >>"$work/program.log" 2>&1 &
     program=$!
-    window=$(wait_for "$MainTitle") || status=1
+    # A new window takes the focus once shown: the Return meant for the page must come after,
+    # or it reaches the program.
+    window=$(wait_for "$MainTitle") && wait_active "$window" || status=1
     press "$page" Return
     box=$(wait_for_new "$SetupTitle" "$page") || status=1
     [ -z "$box" ] || press "$box" Escape
-    gone "$installer" || status=1
-    wait "$installer"
-    local code=$?
-    [ "$code" -eq 2 ] || { echo "  exit status $code" >&2; status=1; }
+    if gone "$installer"; then
+        wait "$installer"
+        local code=$?
+        [ "$code" -eq 2 ] || { echo "  exit status $code" >&2; status=1; }
+    else
+        echo "  the installer is still running" >&2
+        kill "$installer" 2>/dev/null
+        status=1
+    fi
     if [ -n "$window" ]; then
         press "$window" alt+F4
         window=$(wait_for_new "$MainTitle" "$window") && press "$window" alt+x
