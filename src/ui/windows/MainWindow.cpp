@@ -165,10 +165,9 @@ void MainWindow::showStep(Step step)
     firstControl[step]->setFocus();
 }
 
-void MainWindow::showPromotionLabel(QLabel *label)
+void MainWindow::showPromotionLabel(LinkLabel *label)
 {
-    for (QLabel *promotion :
-         {static_cast<QLabel *>(m_ui->lblCobrand), static_cast<QLabel *>(m_ui->lblFullBrand)})
+    for (LinkLabel *promotion : {m_ui->lblCobrand, m_ui->lblFullBrand})
         promotion->setVisible(promotion == label);
     label->raise();
 }

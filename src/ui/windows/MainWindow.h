@@ -7,14 +7,13 @@
 
 #include <memory>
 
-class QLabel;
-
 namespace Ui {
 class MainWindow;
 }
 
 namespace rori {
 
+class LinkLabel;
 class Platform;
 
 // The quiz in three panels (personal details, questions, result) under a menu bar, with the
@@ -50,7 +49,7 @@ private:
     void backToDetails();
 
     void showStep(Step step);
-    void showPromotionLabel(QLabel *label);
+    void showPromotionLabel(LinkLabel *label);
 
     Platform &m_platform;
     QuizFlow m_quiz;
