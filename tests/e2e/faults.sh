@@ -165,11 +165,12 @@ store_links_to_a_device() {
     starts_and_ends && [ -c "$HOME/null" ] && [ -L "$settings" ]
 }
 
+# Saves lock the folder itself, so no name beside the file takes part: a directory where a lock
+# file would stand changes nothing. A first run, so a save is due at once.
 settings_lock_is_a_directory() {
     fresh_home settings-lock
-    # A first run, so a save is due at once.
     mkdir "$settings.lock"
-    starts_and_ends && [ ! -e "$settings" ]
+    starts_and_ends && [ "$(stored)" = "$today" ] && [ -d "$settings.lock" ]
 }
 
 instance_lock_is_a_directory() {
@@ -342,14 +343,13 @@ Left=10
 Duration=
 '
     mkdir "$out"
-    # In a private mount namespace: a small tmpfs over the configuration folder, filled up to
-    # one free block; the program runs, then what it left is copied out.
+    # In a private mount namespace: a small tmpfs over the configuration folder, filled up; the
+    # program runs, then what it left is copied out.
     unshare -m sh -c '
         config=$1 out=$2 program=$3 before=$4
         mount -t tmpfs -o size=64k tmpfs "$config" || exit 1
         printf "%s" "$before" >"$config/VUVedeRadaradezedArurIvuzevirud.ini"
         dd if=/dev/zero of="$config/filler" bs=4096 2>/dev/null
-        truncate -s -4096 "$config/filler"
         "$program"
         status=$?
         rm "$config/filler"
@@ -464,6 +464,8 @@ file_size_limit() {
 }
 
 # A home whose name is not valid UTF-8: nothing stored, and no look-alike folder made.
+# A home whose name is not valid UTF-8: the date goes into that very folder, and no look-alike
+# folder is made beside it.
 home_not_utf8() {
     fresh_home not-utf8
     local home
@@ -472,7 +474,9 @@ home_not_utf8() {
     HOME=$home XDG_CONFIG_HOME='' "$program" >>"$work/program.log" 2>&1 &
     last_pid=$!
     shows_quietly_and_ends || return 1
-    [ -z "$(ls -A "$home")" ] && [ "$(find "$HOME" -maxdepth 1 -name 'caf*' | wc -l)" -eq 1 ]
+    # Qt's reader cannot be handed that name either: it reads a copy.
+    cp "$home/.config/VUVedeRadaradezedArurIvuzevirud.ini" "$settings" &&
+        [ "$(stored)" = "$today" ] && [ "$(find "$HOME" -maxdepth 1 -name 'caf*' | wc -l)" -eq 1 ]
 }
 
 # Without a runtime folder another user's lock in the shared temporary folder does not count;

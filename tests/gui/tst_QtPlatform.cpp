@@ -15,6 +15,8 @@
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -116,7 +118,7 @@ private slots:
     void busySettingsLockSkipsTheWrite();
     void relativeConfigHomeIsIgnored();
     void fileFarLargerThanTheProgramWritesIsNotRead();
-    void homeThatIsNotUtf8StoresNothing();
+    void homeThatIsNotUtf8IsUsedAsItIs();
     void lockLivesInAPrivateFolder_data();
     void lockLivesInAPrivateFolder();
     void lockFileNamingAnotherProgram();
@@ -241,13 +243,22 @@ void tst_QtPlatform::linkToARegularFileIsWrittenThrough()
 
 void tst_QtPlatform::busySettingsLockSkipsTheWrite()
 {
-    // Something that is no lock file stands where the settings library keeps its lock.
-    const QString lock = settingsFile() + QStringLiteral(".lock");
-    QVERIFY(QDir().mkpath(lock));
+    // Another holder of the folder's lock that never lets go: the save is skipped within a
+    // moment instead of waiting for ever.
+    const QByteArray folder = QFile::encodeName(QFileInfo(settingsFile()).absolutePath());
+    QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+    const int held = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+    QElapsedTimer timer;
+    timer.start();
     QtPlatform platform;
     QVERIFY(!platform.writeSetting("Settings", "Duration", "2026-12-12"));
+    QCOMPARE_LT(timer.elapsed(), 10000);
     QVERIFY(!QFileInfo::exists(settingsFile()));
-    QVERIFY(QDir(lock).removeRecursively());
+    ::close(held);
+    QVERIFY(platform.writeSetting("Settings", "Duration", "2026-12-12"));
+    QVERIFY(QFile::remove(settingsFile()));
 }
 
 void tst_QtPlatform::relativeConfigHomeIsIgnored()
@@ -334,7 +345,7 @@ void tst_QtPlatform::fileFarLargerThanTheProgramWritesIsNotRead()
     QCOMPARE(QFileInfo(settingsFile()).size(), qint64(1) << 30);
 }
 
-void tst_QtPlatform::homeThatIsNotUtf8StoresNothing()
+void tst_QtPlatform::homeThatIsNotUtf8IsUsedAsItIs()
 {
     QTemporaryDir top;
     const QByteArray home = QFile::encodeName(top.path()) + "/caf\xE9";
@@ -349,11 +360,13 @@ void tst_QtPlatform::homeThatIsNotUtf8StoresNothing()
         written = platform.writeSetting("Settings", "Duration", "2026-12-12");
         read = platform.readSetting("Settings", "Duration");
     }
-    QVERIFY(!written);
-    QCOMPARE(read, std::nullopt);
-    // Nothing in the real home, and no look-alike folder beside it.
-    QVERIFY(::access((home + "/.config").constData(), F_OK) != 0);
-    QVERIFY(!QFileInfo::exists(top.path() + QStringLiteral("/caf\uFFFD")));
+    QVERIFY(written);
+    QCOMPARE(read, QString("2026-12-12"));
+    // In the real home, and no look-alike folder beside it.
+    QCOMPARE(::unlink((home + "/.config/tst_QtPlatform.ini").constData()), 0);
+    QCOMPARE(::rmdir((home + "/.config").constData()), 0);
+    QCOMPARE(::rmdir(home.constData()), 0);
+    QVERIFY(QDir(top.path()).isEmpty());
 }
 
 void tst_QtPlatform::lockLivesInAPrivateFolder_data()

@@ -1,154 +1,312 @@
 #include "SettingsStore.h"
 
-#include "PrivateFolder.h"
+#include "Descriptor.h"
 
 #include "settings/IniText.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QThread>
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+// Every step after the configuration folder's name is taken acts on descriptors: the folder is
+// opened once and judged by what was opened, the file is opened in it without following a link
+// and judged the same way, and a new file replaces the old one by a rename inside that folder.
+// Whoever else can write to the folder can change what its names point to, but not what an
+// open descriptor is, so nothing the program checked can be swapped before it is used.
 namespace rori::SettingsStore {
 
 namespace {
 
-// The program writes a few dozen bytes. A file far larger than that was not written by it and
-// is not read at all: loading it would cost the start-up seconds and memory for nothing.
-constexpr qint64 LargestFile = 1024 * 1024;
+// A chain of links longer than this is not followed.
+constexpr int MostLinks = 8;
 
-// A folder named by the environment or the user database, if it is absolute and its name
-// survives the trip through a QString: a name that is not valid UTF-8 would come back as a
-// look-alike folder that the user never named.
-QString absoluteFolder(const QByteArray &bytes)
+// The folder from the environment or the user database, when it is an absolute path. Its bytes
+// are used as they are, whatever their encoding.
+QByteArray configurationFolder()
 {
-    const QString name = QFile::decodeName(bytes);
-    if (!QDir::isAbsolutePath(name) || QFile::encodeName(name) != bytes)
-        return QString();
-    return name;
-}
-
-// The XDG rules: an absolute $XDG_CONFIG_HOME, else ~/.config, where the home folder is $HOME
-// or, without it, the user database's. Relative values are ignored; with no home at all,
-// nothing is stored (not under the root of the file system).
-QString filePath(const QString &program)
-{
-    QString config = absoluteFolder(qgetenv("XDG_CONFIG_HOME"));
-    if (config.isEmpty()) {
-        QByteArray homeBytes = qgetenv("HOME");
-        if (homeBytes.isEmpty()) {
-            if (const passwd *user = ::getpwuid(::getuid()); user && user->pw_dir)
-                homeBytes = user->pw_dir;
-        }
-        const QString home = absoluteFolder(homeBytes);
-        if (home.isEmpty())
-            return QString();
-        config = home + QLatin1StringView("/.config");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    if (config.startsWith('/'))
+        return config;
+    QByteArray home = qgetenv("HOME");
+    if (home.isEmpty()) {
+        if (const passwd *user = ::getpwuid(::getuid()); user && user->pw_dir)
+            home = user->pw_dir;
     }
-    return config + u'/' + program + QLatin1StringView(".ini");
+    // With no home at all, nothing is stored (not under the root of the file system).
+    if (!home.startsWith('/'))
+        return QByteArray();
+    return home + "/.config";
 }
 
-// A link at the path is followed only where the user alone could have made it: the user owns
-// it, and no other user can put another in its place (the folder is not writable by others, or
-// sticky). Another user's link in a shared folder would otherwise lead a save into any file the
-// user can write.
-bool trustedLink(const QByteArray &path, const struct stat &link)
+// Whether another user can put another entry in the folder in place of one of this user's:
+// the folder is writable by others and not sticky.
+bool othersCanReplace(const struct stat &folder)
 {
-    struct stat folder;
-    const QByteArray folderPath = path.first(qMax<qsizetype>(path.lastIndexOf('/'), 1));
-    return link.st_uid == ::geteuid() && ::stat(folderPath.constData(), &folder) == 0
-           && ((folder.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (folder.st_mode & S_ISVTX) != 0);
+    return (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (folder.st_mode & S_ISVTX) == 0;
 }
 
-// Only a regular file (or nothing yet) can hold the settings. Anything else at the path, a
-// FIFO that would block the first read for ever or a device that a save would replace, makes
-// the store unusable; so does a file too large to be the program's, and a link the user did not
-// make.
-bool usable(const QString &path)
+// A link is followed only where the user alone could have made it: the user's own, in a folder
+// where no one else can put another in its place. Another user's link would otherwise lead a
+// save into any file the user can write.
+bool trustedLink(int folder, const QByteArray &name)
 {
+    struct stat link;
+    struct stat parent;
+    return ::fstatat(folder, name.constData(), &link, AT_SYMLINK_NOFOLLOW) == 0
+           && S_ISLNK(link.st_mode) && link.st_uid == ::geteuid() && ::fstat(folder, &parent) == 0
+           && !othersCanReplace(parent);
+}
+
+QByteArray linkTarget(int folder, const QByteArray &name)
+{
+    QByteArray target(4096, '\0');
+    const ssize_t length = ::readlinkat(folder, name.constData(), target.data(), target.size());
+    return length > 0 && length < target.size() ? target.first(length) : QByteArray();
+}
+
+// The last part of a path and the folder before it ("." for a bare name).
+std::pair<QByteArray, QByteArray> split(QByteArray path)
+{
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return {QByteArrayLiteral("."), path};
+    return {slash == 0 ? QByteArrayLiteral("/") : path.first(slash), path.sliced(slash + 1)};
+}
+
+// Opens the folder at path, relative to base: the folders on the way as the system finds them,
+// the last one itself not through a link unless the user alone made it. With make, missing
+// folders are made, private to the user as the XDG rules ask, but only in folders of the
+// user's own: a run with another user's home leaves nothing there.
+Descriptor openFolder(int base, const QByteArray &path, bool make, int links = 0)
+{
+    const auto [parentPath, name] = split(path);
+    if (name.isEmpty() || name == "." || name == "..")
+        return Descriptor(::openat(base, path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor parent(::openat(base, parentPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent.valid() && make && errno == ENOENT && parentPath != path)
+        parent = openFolder(base, parentPath, make, links);
+    if (!parent.valid())
+        return parent;
+    constexpr int Flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    Descriptor folder(::openat(parent.get(), name.constData(), Flags));
+    if (!folder.valid() && errno == ENOENT && make) {
+        struct stat info;
+        if (::fstat(parent.get(), &info) != 0 || info.st_uid != ::geteuid())
+            return folder;
+        ::mkdirat(parent.get(), name.constData(), 0700);
+        folder = Descriptor(::openat(parent.get(), name.constData(), Flags));
+    }
+    if (!folder.valid() && (errno == ELOOP || errno == ENOTDIR) && links < MostLinks
+        && trustedLink(parent.get(), name)) {
+        const QByteArray target = linkTarget(parent.get(), name);
+        if (!target.isEmpty())
+            return openFolder(parent.get(), target, false, links + 1);
+    }
+    return folder;
+}
+
+// Where the settings are: an open folder, the file's name in it, and the file itself as it was
+// opened there (not valid while there is none).
+struct Place
+{
+    Descriptor folder;
+    QByteArray name;
+    Descriptor file;
+    struct stat folderInfo;
+    struct stat fileInfo;
+};
+
+// Opens the file at the place's name, not through a link, and without waiting on a FIFO. Only
+// a regular file of a size the program reads (or nothing yet) can hold the settings. False, with
+// errno ELOOP for a link, when something else is there.
+bool openFile(Place &place)
+{
+    place.file = Descriptor(::openat(place.folder.get(), place.name.constData(),
+                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!place.file.valid())
+        return errno == ENOENT;
+    if (::fstat(place.file.get(), &place.fileInfo) != 0 || !S_ISREG(place.fileInfo.st_mode)
+        || place.fileInfo.st_size > IniText::LargestFile) {
+        place.file = Descriptor();
+        errno = EINVAL;
+        return false;
+    }
+    return true;
+}
+
+// The file in the folder; a link the user alone made is followed, to a place judged the same
+// way, but a link to nothing is not (a save would create its target).
+std::optional<Place> openPlace(Descriptor folder, QByteArray name, int links = 0)
+{
+    Place place{std::move(folder), std::move(name), Descriptor(), {}, {}};
+    if (!place.folder.valid() || ::fstat(place.folder.get(), &place.folderInfo) != 0)
+        return std::nullopt;
+    if (openFile(place))
+        return place;
+    if (errno != ELOOP || links >= MostLinks || !trustedLink(place.folder.get(), place.name))
+        return std::nullopt;
+    const QByteArray target = linkTarget(place.folder.get(), place.name);
+    if (target.isEmpty())
+        return std::nullopt;
+    const auto [folderPath, targetName] = split(target);
+    std::optional<Place> reached = openPlace(
+        openFolder(place.folder.get(), folderPath, false, links + 1), targetName, links + 1);
+    return reached && reached->file.valid() ? std::move(reached) : std::nullopt;
+}
+
+// The settings file's place. A folder that does not exist yet is a place with nothing in it
+// (no folder), unless make makes it.
+std::optional<Place> settingsPlace(const QString &program, bool make)
+{
+    const QByteArray path = configurationFolder();
     if (path.isEmpty())
-        return false;
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info;
-    if (::lstat(name.constData(), &info) != 0)
-        return errno == ENOENT;
-    if (S_ISLNK(info.st_mode)) {
-        // A link to nothing would make a save create its target.
-        if (!trustedLink(name, info) || ::stat(name.constData(), &info) != 0)
-            return false;
-    }
-    return S_ISREG(info.st_mode) && info.st_size <= LargestFile;
+        return std::nullopt;
+    Descriptor folder = openFolder(AT_FDCWD, path, make);
+    if (!folder.valid() && errno == ENOENT && !make)
+        return Place{};
+    return openPlace(std::move(folder), QFile::encodeName(program) + ".ini");
 }
 
-// The new file takes the old one's owner, group, mode, access control lists and other extended
-// attributes, as far as the user may set them. The owner can be kept only by root, and only
-// the owner's file can be replaced without changing hands: another's is not written.
-bool keepsWhatTheFileWas(int newFile, const QByteArray &path)
+// The file's bytes, read from what was opened: empty when there is no file yet.
+std::optional<QByteArray> contents(const Place &place)
 {
-    struct stat old;
-    if (::stat(path.constData(), &old) != 0)
-        return errno == ENOENT;
-    if (old.st_uid != ::geteuid() && ::geteuid() != 0)
-        return false;
-    if (ssize_t size = ::listxattr(path.constData(), nullptr, 0); size > 0) {
+    if (!place.file.valid())
+        return QByteArray();
+    QByteArray bytes(IniText::LargestFile + 1, '\0');
+    qsizetype size = 0;
+    while (size < bytes.size()) {
+        const ssize_t got
+            = ::pread(place.file.get(), bytes.data() + size, size_t(bytes.size() - size), size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        size += got;
+    }
+    if (size > IniText::LargestFile)
+        return std::nullopt;
+    bytes.truncate(size);
+    return bytes;
+}
+
+// Saves in the folder are one at a time: a copy that could not take the instance lock may save
+// at the same moment. The lock is on the folder's own descriptor, so no lock file stands at a
+// name that someone else could replace. One that cannot be had within a second (a copy stuck
+// in a save, another user holding the folder) skips the save instead of waiting for ever.
+bool lockFolder(int folder)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (::flock(folder, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+// The new file takes the old one's extended attributes (access control lists among them),
+// owner, group and mode, as far as the user may set them. The owner can be kept only by root;
+// a group the user is not in is given up, and with it a set-group-id bit.
+bool keepWhatTheFileWas(int newFile, const Place &place)
+{
+    if (!place.file.valid())
+        return true;
+    const int old = place.file.get();
+    if (ssize_t size = ::flistxattr(old, nullptr, 0); size > 0) {
         QByteArray names(size, '\0');
-        size = ::listxattr(path.constData(), names.data(), names.size());
+        size = ::flistxattr(old, names.data(), names.size());
         for (const QByteArray &attribute : names.first(qMax<ssize_t>(size, 0)).split('\0')) {
             if (attribute.isEmpty())
                 continue;
-            const ssize_t length = ::getxattr(path.constData(), attribute.constData(), nullptr, 0);
+            const ssize_t length = ::fgetxattr(old, attribute.constData(), nullptr, 0);
             QByteArray value(qMax<ssize_t>(length, 0), '\0');
             if (length >= 0
-                && ::getxattr(path.constData(), attribute.constData(), value.data(), value.size())
-                       == length)
+                && ::fgetxattr(old, attribute.constData(), value.data(), value.size()) == length)
                 ::fsetxattr(newFile, attribute.constData(), value.constData(), value.size(), 0);
         }
     }
-    // The group and owner first: changing them clears the set-id bits that the mode restores.
-    if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-        && ::fchown(newFile, old.st_uid, old.st_gid) != 0)
+    const struct stat &info = place.fileInfo;
+    mode_t mode = info.st_mode & 07777;
+    // The owner first, then the group: changing them clears the set-id bits the mode restores.
+    if (info.st_uid != ::geteuid() && ::fchown(newFile, info.st_uid, gid_t(-1)) != 0)
         return false;
-    return ::fchmod(newFile, old.st_mode & 07777) == 0;
+    if (info.st_gid != ::getegid() && ::fchown(newFile, uid_t(-1), info.st_gid) != 0)
+        mode &= ~mode_t(S_ISGID);
+    return ::fchmod(newFile, mode) == 0;
 }
 
-// A file its owner may not write is not the program's to rewrite.
-bool readOnly(const QByteArray &path)
+// A name for the new file beside the old one, unlikely to be taken.
+QByteArray temporaryName(const QByteArray &name)
 {
-    struct stat info;
-    return ::stat(path.constData(), &info) == 0 && (info.st_mode & S_IWUSR) == 0;
+    return '.' + name + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
 }
 
-// The file's bytes: empty when it does not exist yet, nullopt when it cannot be read whole.
-std::optional<QByteArray> contents(const QString &path)
+// Writes the text to a new file in the folder and renames it over the name, so that a full disk
+// or a size limit leaves the old file as it was and nothing beside it, and a link at the name is
+// never written through. The new file has no name until it is complete, where the file system
+// allows it.
+bool replace(const Place &place, const QByteArray &text)
 {
-    QFile file(path);
-    if (!file.exists())
-        return QByteArray();
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.read(LargestFile + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > LargestFile)
-        return std::nullopt;
-    return bytes;
+    const int folder = place.folder.get();
+    QByteArray name;
+    Descriptor file(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (!file.valid()) {
+        name = temporaryName(place.name);
+        file = Descriptor(::openat(folder, name.constData(),
+                                   O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!file.valid())
+            return false;
+    }
+    auto removeNamed = [&] {
+        if (!name.isEmpty())
+            ::unlinkat(folder, name.constData(), 0);
+        return false;
+    };
+    for (qsizetype done = 0; done < text.size();) {
+        const ssize_t written
+            = ::write(file.get(), text.constData() + done, size_t(text.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return removeNamed();
+        done += written;
+    }
+    if (!keepWhatTheFileWas(file.get(), place) || ::fsync(file.get()) != 0)
+        return removeNamed();
+    if (name.isEmpty()) {
+        name = temporaryName(place.name);
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.get());
+        if (::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) != 0)
+            return false;
+    }
+    if (::renameat(folder, name.constData(), folder, place.name.constData()) != 0)
+        return removeNamed();
+    ::fsync(folder);
+    return true;
 }
 
 } // namespace
 
 std::optional<QString> read(const QString &program, const QString &section, const QString &name)
 {
-    const QString path = filePath(program);
-    if (!usable(path))
+    const std::optional<Place> place = settingsPlace(program, false);
+    if (!place)
         return std::nullopt;
-    const std::optional<QByteArray> bytes = contents(path);
+    const std::optional<QByteArray> bytes = contents(*place);
     if (!bytes)
         return std::nullopt;
     return IniText::value(*bytes, section, name);
@@ -157,41 +315,26 @@ std::optional<QString> read(const QString &program, const QString &section, cons
 bool write(const QString &program, const QString &section, const QString &name,
            const QString &value)
 {
-    const QString path = filePath(program);
-    const QByteArray pathBytes = QFile::encodeName(path);
-    // The save makes the folder; the lock file needs it first.
-    if (!usable(path) || readOnly(pathBytes)
-        || !PrivateFolder::make(QFile::encodeName(QFileInfo(path).absolutePath())))
+    std::optional<Place> place = settingsPlace(program, true);
+    // Only the user's own folder is written to: a run with another user's home (root's, say)
+    // would leave a file there that its owner could not replace.
+    if (!place || place->folderInfo.st_uid != ::geteuid() || !lockFolder(place->folder.get()))
         return false;
-    // A copy that could not take the instance lock may save at the same moment; the lock keeps
-    // the two saves apart. One that cannot be had within a moment (a copy stuck in a save, or
-    // something that is no lock file at the path) skips the save instead of waiting for ever.
-    const QString lockPath = path + QLatin1StringView(".lock");
-    if (!PrivateFolder::isUsableLockPath(QFile::encodeName(lockPath)))
+    // Another copy may have saved before the lock was had: what counts is the file now, at the
+    // same name in the same folder.
+    if (!openFile(*place))
         return false;
-    QLockFile lock(lockPath);
-    if (!lock.tryLock(1000))
+    // A file its owner may not write is not the program's to rewrite, nor another user's file,
+    // which only root can give back to its owner.
+    if (place->file.valid()
+        && ((place->fileInfo.st_mode & S_IWUSR) == 0
+            || (place->fileInfo.st_uid != ::geteuid() && ::geteuid() != 0)))
         return false;
-    const std::optional<QByteArray> before = contents(path);
+    const std::optional<QByteArray> before = contents(*place);
     if (!before)
         return false;
     const std::optional<QByteArray> after = IniText::withValue(*before, section, name, value);
-    // A file the program would refuse to read is never written.
-    if (!after || after->size() > LargestFile)
-        return false;
-    // The new text goes to a file of its own, which replaces the old one only once it is
-    // complete: a full disk or a size limit leaves the old file as it was, and nothing beside it.
-    // Unbuffered, so that a failed write is seen here: commit() renames a file whose buffered
-    // bytes could not be written, and does not look at what fsync() says.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(*after) != after->size() || !keepsWhatTheFileWas(file.handle(), pathBytes)
-        || ::fsync(file.handle()) != 0) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return after && replace(*place, *after);
 }
 
 } // namespace rori::SettingsStore
