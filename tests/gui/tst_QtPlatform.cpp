@@ -109,6 +109,8 @@ private slots:
     void writeReachesTheStoreAtOnce();
 #ifdef Q_OS_WIN
     void shortDateOfAnEarlierInstallationReadsAsIso();
+    void lockFileLeftBehind_data();
+    void lockFileLeftBehind();
 #else
     void unparsableFileReadsEmptyAndIsReplaced();
     void directoryInPlaceCannotBeRead();
@@ -121,10 +123,9 @@ private slots:
     void homeThatIsNotUtf8IsUsedAsItIs();
     void lockLivesInAPrivateFolder_data();
     void lockLivesInAPrivateFolder();
-    void lockFileNamingAnotherProgram();
+    void onlyALiveHolderKeepsTheLock_data();
+    void onlyALiveHolderKeepsTheLock();
 #endif
-    void lockFileLeftBehind_data();
-    void lockFileLeftBehind();
     void instanceLockThatCannotBeMadeLetsTheProgramRun();
     void randomValuesSpreadOverTheUnitInterval();
     void messageBoxShowsItsWholeCaption();
@@ -279,6 +280,7 @@ void tst_QtPlatform::relativeConfigHomeIsIgnored()
 
 #endif
 
+#ifdef Q_OS_WIN
 void tst_QtPlatform::lockFileLeftBehind_data()
 {
     QTest::addColumn<QString>("holder");
@@ -315,22 +317,9 @@ void tst_QtPlatform::lockFileLeftBehind()
     QCOMPARE(QFileInfo::exists(path), !takenOver);
     QFile::remove(path);
 }
+#endif
 
 #ifdef Q_OS_UNIX
-void tst_QtPlatform::lockFileNamingAnotherProgram()
-{
-    // A live process of this user's holds the lock: no second copy. Its lock file gone, the
-    // next copy runs.
-    QProcess copy;
-    copy.start(QStringLiteral("sleep"), {QStringLiteral("60")});
-    QVERIFY(copy.waitForStarted());
-    plantLock(instanceLockPath(), copy.processId(), QStringLiteral("sleep"));
-    QVERIFY(!QtPlatform().acquireInstanceLock());
-    copy.kill();
-    copy.waitForFinished();
-    QVERIFY(QtPlatform().acquireInstanceLock());
-}
-
 void tst_QtPlatform::fileFarLargerThanTheProgramWritesIsNotRead()
 {
     // A gigabyte, sparse: made at once, and a program that read it would take seconds.
@@ -415,6 +404,51 @@ void tst_QtPlatform::lockLivesInAPrivateFolder()
     QVERIFY(S_ISDIR(info.st_mode));
     QCOMPARE(info.st_mode & 0777, 0700u);
     QCOMPARE(info.st_uid, ::getuid());
+}
+
+// The lock is the system's lock on the open file: what a file says, or who it names, does not
+// count; a live process that holds the lock does, until it ends, however it ends.
+void tst_QtPlatform::onlyALiveHolderKeepsTheLock_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("acquired");
+    QTest::newRow("a file naming this very process") << "self" << true;
+    QTest::newRow("a file naming a live process of the user's") << "named" << true;
+    QTest::newRow("a live process holding the lock") << "held" << false;
+}
+
+void tst_QtPlatform::onlyALiveHolderKeepsTheLock()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, acquired);
+    const QString path = instanceLockPath();
+    QProcess holder;
+    if (left == u"held") {
+        // util-linux's flock(1) takes the same lock on the file, then becomes sleep, holding it.
+        holder.start(QStringLiteral("flock"),
+                     {QStringLiteral("--exclusive"), QStringLiteral("--no-fork"), path,
+                      QStringLiteral("sleep"), QStringLiteral("60")});
+        QVERIFY(holder.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+                const bool held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+                if (fd >= 0)
+                    ::close(fd);
+                return held;
+            }(),
+            30000);
+    } else {
+        holder.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(holder.waitForStarted());
+        plantLock(path, left == u"self" ? QCoreApplication::applicationPid() : holder.processId(),
+                  QCoreApplication::applicationName());
+    }
+    QCOMPARE(QtPlatform().acquireInstanceLock(), acquired);
+    holder.kill();
+    holder.waitForFinished();
+    // The holder gone, the next copy runs.
+    QVERIFY(QtPlatform().acquireInstanceLock());
 }
 #endif
 

@@ -2,14 +2,57 @@
 
 #include "PrivateFolder.h"
 
-#include <QDir>
 #include <QFile>
 
-#include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace rori {
+
+namespace {
+
+// A folder named by the environment, as its bytes, when it is an absolute path; else the
+// fallback.
+QByteArray folderFromEnvironment(const char *variable, const QByteArray &fallback = {})
+{
+    QByteArray folder = qgetenv(variable);
+    if (!folder.startsWith('/'))
+        return fallback;
+    while (folder.size() > 1 && folder.endsWith('/'))
+        folder.chop(1);
+    return folder;
+}
+
+// The runtime folder when it is the user's own; else a folder of the user's own in the
+// temporary folder, made private on first use; else, when another user has taken that name
+// first, one in the user's cache folder. Names are kept as bytes: a name that is not valid
+// UTF-8 would come back from a QString as a look-alike folder.
+QByteArray lockFolder(const QByteArray &name)
+{
+    const QByteArray runtime = folderFromEnvironment("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && PrivateFolder::isPrivate(runtime))
+        return runtime;
+    const QByteArray temporary = folderFromEnvironment("TMPDIR", QByteArrayLiteral("/tmp")) + '/'
+                                 + name + '-' + QByteArray::number(::getuid());
+    ::mkdir(temporary.constData(), 0700);
+    if (PrivateFolder::isPrivate(temporary))
+        return temporary;
+    QByteArray cache = folderFromEnvironment("XDG_CACHE_HOME");
+    if (cache.isEmpty()) {
+        const QByteArray home = folderFromEnvironment("HOME");
+        if (home.isEmpty())
+            return QByteArray();
+        cache = home + "/.cache";
+    }
+    const QByteArray own = cache + '/' + name;
+    return PrivateFolder::make(own) && PrivateFolder::isPrivate(own) ? own : QByteArray();
+}
+
+} // namespace
 
 // The lock file is the only mark.
 bool InstanceLock::markRunning()
@@ -17,43 +60,45 @@ bool InstanceLock::markRunning()
     return true;
 }
 
-void InstanceLock::unmarkRunning() { }
-
-// The runtime folder when it is the user's own; else a folder of the user's own in the
-// temporary folder, made private on first use; else, when another user has taken that name
-// first, one in the user's cache folder.
-QString InstanceLock::lockFolder(const QString &key)
+void InstanceLock::release()
 {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (runtime.startsWith('/') && PrivateFolder::isPrivate(runtime))
-        return QFile::decodeName(runtime);
+    if (m_lockDescriptor >= 0)
+        ::close(m_lockDescriptor);
+    m_lockDescriptor = -1;
+}
+
+// The lock is the system's own lock on an open file, which a copy holds while it runs and
+// loses when it ends, however it ends: nothing to judge as stale, and nothing to read that
+// someone could make endless. The file is opened without following a link and without waiting
+// on a FIFO, in a folder no one else can write to; anything at its path that is not a regular
+// file of the user's own lets the program run without a lock.
+bool InstanceLock::takeLockFile(const QString &key)
+{
     const QByteArray name = QFile::encodeName(key);
-    const QByteArray temporary
-        = QFile::encodeName(QDir::tempPath()) + '/' + name + '-' + QByteArray::number(::getuid());
-    ::mkdir(temporary.constData(), 0700);
-    if (PrivateFolder::isPrivate(temporary))
-        return QFile::decodeName(temporary);
-    QByteArray cache = qgetenv("XDG_CACHE_HOME");
-    if (!cache.startsWith('/')) {
-        const QByteArray home = qgetenv("HOME");
-        if (!home.startsWith('/'))
-            return QString();
-        cache = home + "/.cache";
+    const QByteArray folder = lockFolder(name);
+    if (folder.isEmpty())
+        return true;
+    const QByteArray path = folder + '/' + name + ".lock";
+    const int fd = ::open(path.constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return true;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        ::close(fd);
+        return true;
     }
-    const QByteArray own = cache + '/' + name;
-    return PrivateFolder::make(own) && PrivateFolder::isPrivate(own) ? QFile::decodeName(own)
-                                                                     : QString();
-}
-
-bool InstanceLock::usableLockPath(const QString &path)
-{
-    return PrivateFolder::isUsableLockPath(QFile::encodeName(path));
-}
-
-// A process this user cannot signal belongs to someone else, so it is no copy of this user's.
-bool InstanceLock::processRuns(qint64 pid)
-{
-    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+    int locked;
+    do {
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        const bool heldByAnother = errno == EWOULDBLOCK;
+        ::close(fd);
+        return !heldByAnother;
+    }
+    m_lockDescriptor = fd;
+    return true;
 }
 
 } // namespace rori

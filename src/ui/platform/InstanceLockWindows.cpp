@@ -2,8 +2,11 @@
 
 #include "ProgramIdentity.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QThread>
 
 #include <windows.h>
 
@@ -25,20 +28,24 @@ bool InstanceLock::markRunning()
     return true;
 }
 
-void InstanceLock::unmarkRunning()
+void InstanceLock::release()
 {
+    m_lockFile.reset();
     if (m_runningMark)
         ::CloseHandle(m_runningMark);
     m_runningMark = nullptr;
 }
 
+namespace {
+
 // The user's own temporary folder, which a test can point elsewhere (TEMP).
-QString InstanceLock::lockFolder(const QString &)
+QString lockFolder()
 {
     return QDir::tempPath();
 }
 
-bool InstanceLock::usableLockPath(const QString &path)
+// Whether what stands at the path (if anything) may be opened as a lock file.
+bool usableLockPath(const QString &path)
 {
     // Another user's temporary folder is out of reach on Windows; only what the path is counts.
     const QFileInfo info(path);
@@ -46,7 +53,7 @@ bool InstanceLock::usableLockPath(const QString &path)
 }
 
 // A process this user cannot open belongs to someone else, so it is no copy of this user's.
-bool InstanceLock::processRuns(qint64 pid)
+bool processRuns(qint64 pid)
 {
     if (pid <= 0)
         return false;
@@ -57,6 +64,44 @@ bool InstanceLock::processRuns(qint64 pid)
     const bool running = ::GetExitCodeProcess(process, &status) && status == STILL_ACTIVE;
     ::CloseHandle(process);
     return running;
+}
+
+} // namespace
+
+bool InstanceLock::takeLockFile(const QString &key)
+{
+    const QString folder = lockFolder();
+    if (folder.isEmpty())
+        return true;
+    const QString path = folder + u'/' + key + QLatin1StringView(".lock");
+    auto lock = std::make_unique<QLockFile>(path);
+    // Only a lock held by a live copy of this user's stops this one. A copy that is writing its
+    // lock file right now has not named itself in it yet, so an unnamed lock file is looked at
+    // again for a moment; a lock that cannot be made at all (a directory at its path, a
+    // read-only folder) lets the program run without one, and so does anything at its path
+    // that is not a small lock file of the user's own.
+    for (int attempt = 0; attempt < 25; ++attempt) {
+        if (!usableLockPath(path))
+            return true;
+        // Held for the life of the process; a holder that died is taken over at once.
+        if (lock->tryLock(0)) {
+            m_lockFile = std::move(lock);
+            return true;
+        }
+        if (lock->error() != QLockFile::LockFailedError)
+            return true;
+        qint64 holder = 0;
+        if (lock->getLockInfo(&holder, nullptr, nullptr)) {
+            // A process number is reused once its process has ended; a lock naming this very
+            // process was left by a copy that ended without giving it back.
+            if (holder != QCoreApplication::applicationPid() && processRuns(holder))
+                return false;
+            lock->removeStaleLockFile();
+            continue;
+        }
+        QThread::msleep(20);
+    }
+    return true;
 }
 
 } // namespace rori

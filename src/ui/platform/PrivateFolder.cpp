@@ -1,5 +1,7 @@
 #include "PrivateFolder.h"
 
+#include <QByteArrayList>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,11 +9,68 @@
 
 namespace rori::PrivateFolder {
 
+namespace {
+
+bool trustedOwner(const struct stat &info)
+{
+    return info.st_uid == 0 || info.st_uid == ::geteuid();
+}
+
+bool othersMayWrite(const struct stat &folder)
+{
+    return (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (folder.st_mode & S_ISVTX) == 0;
+}
+
+bool fixedFrom(const QByteArray &path, int links)
+{
+    constexpr int MostLinks = 8;
+    struct stat folder;
+    if (!path.startsWith('/') || links > MostLinks || ::lstat("/", &folder) != 0
+        || !trustedOwner(folder) || othersMayWrite(folder))
+        return false;
+    const QByteArrayList parts = path.split('/');
+    QByteArray reached;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QByteArray &part = parts.at(i);
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..")
+            return false;
+        const QByteArray next = reached + '/' + part;
+        struct stat info;
+        if (::lstat(next.constData(), &info) != 0 || !trustedOwner(info))
+            return false;
+        if (S_ISLNK(info.st_mode)) {
+            QByteArray target(4096, '\0');
+            const ssize_t length = ::readlink(next.constData(), target.data(), target.size());
+            if (length <= 0 || length >= target.size())
+                return false;
+            target.truncate(length);
+            QByteArray rest = target.startsWith('/') ? target : reached + '/' + target;
+            for (qsizetype j = i + 1; j < parts.size(); ++j)
+                rest += '/' + parts.at(j);
+            return fixedFrom(rest, links + 1);
+        }
+        if (i + 1 < parts.size() && (!S_ISDIR(info.st_mode) || othersMayWrite(info)))
+            return false;
+        reached = next;
+    }
+    return true;
+}
+
+} // namespace
+
+bool isFixed(const QByteArray &path)
+{
+    return fixedFrom(path, 0);
+}
+
 bool isPrivate(const QByteArray &path)
 {
     struct stat info;
     return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode)
-           && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+           && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0
+           && isFixed(path);
 }
 
 bool make(const QByteArray &path)
@@ -27,16 +86,6 @@ bool make(const QByteArray &path)
     }
     struct stat info;
     return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool isUsableLockPath(const QByteArray &path)
-{
-    // A lock file holds a process number, an application and a host name: far less than this.
-    constexpr off_t LargestLockFile = 4096;
-    struct stat info;
-    if (::lstat(path.constData(), &info) != 0)
-        return errno == ENOENT;
-    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_size <= LargestLockFile;
 }
 
 } // namespace rori::PrivateFolder

@@ -11,6 +11,8 @@
 #include <mutex>
 
 #ifdef Q_OS_UNIX
+#include "PrivateFolder.h"
+
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -72,14 +74,15 @@ bool qtThreadsCanStart()
 // The bus in the runtime folder, where the D-Bus library itself would take it: the folder is
 // the user's own and no one else's to enter, and the socket is the user's. Another user's socket
 // in a shared folder would otherwise be handed every key the user types, through the
-// accessibility bus it names.
+// accessibility bus it names. D-Bus connects by the name later, so the way to the folder must
+// be one no one else can change meanwhile.
 bool usersOwnBus(const QByteArray &runtime)
 {
     struct stat folder;
     struct stat bus;
     return runtime.startsWith('/') && ::stat(runtime.constData(), &folder) == 0
            && S_ISDIR(folder.st_mode) && folder.st_uid == ::getuid()
-           && (folder.st_mode & (S_IRWXG | S_IRWXO)) == 0
+           && (folder.st_mode & (S_IRWXG | S_IRWXO)) == 0 && PrivateFolder::isFixed(runtime)
            && ::stat((runtime + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode)
            && bus.st_uid == ::getuid();
 }
