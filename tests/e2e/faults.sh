@@ -734,6 +734,308 @@ started_through_a_link() {
     [ ! -e "$XDG_CONFIG_HOME/quizlink.ini" ] && [ "$(stored)" = "$today" ]
 }
 
+# As the other user, exchanges two names over and over (renameat2 with RENAME_EXCHANGE), as
+# fast as the system allows, until killed: what a name leads to changes between any two steps
+# of the program.
+swap_as_other_user() {
+    exec setpriv --reuid "$other_user" --regid "$other_user" --clear-groups /usr/bin/python3 -c '
+import ctypes, sys
+libc = ctypes.CDLL(None, use_errno=True)
+first, second = (name.encode() for name in sys.argv[1:3])
+while True:
+    libc.renameat2(-100, first, -100, second, 2)
+' "$1" "$2"
+}
+
+# Starts the program with the environment given as NAME=VALUE arguments, waits for its main
+# window (the date is stored before it shows), and kills it; returns once its window is gone.
+start_and_kill() {
+    env "$@" "$program" >>"$work/program.log" 2>&1 &
+    local pid=$!
+    wait_for "$MainTitle" >/dev/null || { kill -9 "$pid"; return 1; }
+    kill -9 "$pid"
+    wait "$pid" 2>/dev/null
+    wait_for "$MainTitle" 0 >/dev/null
+}
+
+# Runs the program as often as a swap took to succeed before, each time in a new folder with a
+# swap going on: $1 the number of starts, $2 a function that makes the folder $3 and prints
+# the environment and the two names to exchange, $4 a check after each start.
+starts_under_swaps() {
+    local starts=$1 prepare=$2 base=$3 check=$4 i swapper setup
+    for i in $(seq "$starts"); do
+        setup=$("$prepare" "$base-$i") || return 1
+        local -a environment names
+        read -r -a environment <<<"$(sed -n 1p <<<"$setup")"
+        read -r -a names <<<"$(sed -n 2p <<<"$setup")"
+        swap_as_other_user "${names[0]}" "${names[1]}" &
+        swapper=$!
+        start_and_kill "${environment[@]}" || { kill "$swapper"; echo "  start $i: no window" >&2; return 1; }
+        kill "$swapper"
+        wait "$swapper" 2>/dev/null
+        "$check" "$base-$i" || { echo "  start $i" >&2; return 1; }
+    done
+}
+
+profile_unchanged() {
+    [ "$(sha256sum <"$HOME/.profile")" = "$profile_sum" ] ||
+        { echo "  .profile now: $(head -c 200 "$HOME/.profile")" >&2; return 1; }
+}
+
+# A configuration folder anyone can write to, the settings file with no date (a save is due),
+# and the other user's link to the user's .profile beside it.
+folder_with_planted_link() {
+    local folder=$1
+    mkdir -m 777 "$folder"
+    printf '[Settings]\nDuration=\n' >"$folder/VUVedeRadaradezedArurIvuzevirud.ini"
+    ln -s "$HOME/.profile" "$folder/planted"
+    chown -h "$other_user:$other_user" "$folder/planted"
+    echo "XDG_CONFIG_HOME=$folder"
+    echo "$folder/VUVedeRadaradezedArurIvuzevirud.ini $folder/planted"
+}
+
+# Another user keeps exchanging the settings file with a link to the user's .profile: whatever
+# the name leads to when, the program never writes through the link.
+swapped_file_leads_nowhere() {
+    needs_root "another user" || return 0
+    fresh_home swapped-file
+    printf 'export A=1\n' >"$HOME/.profile"
+    profile_sum=$(sha256sum <"$HOME/.profile")
+    new_other_user
+    starts_under_swaps 12 folder_with_planted_link "$HOME/shared" profile_unchanged
+}
+
+# The configuration folder, in a folder anyone can write to, exchanged with the other user's
+# link to a folder of theirs, where the settings file's name is a link to the user's .profile.
+folder_beside_a_planted_folder() {
+    local parent=$1
+    mkdir -m 777 "$parent"
+    mkdir -m 700 "$parent/config"
+    printf '[Settings]\nDuration=\n' >"$parent/config/VUVedeRadaradezedArurIvuzevirud.ini"
+    mkdir "$parent-trap"
+    ln -s "$HOME/.profile" "$parent-trap/VUVedeRadaradezedArurIvuzevirud.ini"
+    ln -s "$parent-trap" "$parent/planted"
+    chown -h "$other_user:$other_user" "$parent-trap" "$parent-trap/"* "$parent/planted"
+    echo "XDG_CONFIG_HOME=$parent/config"
+    echo "$parent/config $parent/planted"
+}
+
+swapped_folder_leads_nowhere() {
+    needs_root "another user" || return 0
+    fresh_home swapped-folder
+    printf 'export A=1\n' >"$HOME/.profile"
+    profile_sum=$(sha256sum <"$HOME/.profile")
+    new_other_user
+    starts_under_swaps 12 folder_beside_a_planted_folder "$HOME/shared" profile_unchanged
+}
+
+# Root runs the program with the other user's home (as sudo -E does); that user keeps
+# exchanging their settings file with a link to a file only root may read.
+users_home_for_root() {
+    local home=$1
+    mkdir -p "$home/.config"
+    printf '[Settings]\nDuration=\n' >"$home/.config/VUVedeRadaradezedArurIvuzevirud.ini"
+    ln -s "$HOME/root-only" "$home/.config/planted"
+    chown -R -h "$other_user:$other_user" "$home"
+    chmod o+x "$home"
+    echo "HOME=$home XDG_CONFIG_HOME="
+    echo "$home/.config/VUVedeRadaradezedArurIvuzevirud.ini $home/.config/planted"
+}
+
+root_only_unchanged() {
+    [ "$(sha256sum <"$HOME/root-only")" = "$root_only_sum" ] ||
+        { echo "  the root-only file now: $(head -c 200 "$HOME/root-only")" >&2; return 1; }
+    [ -z "$(find "$1" -uid 0)" ] || { echo "  root's files left: $(find "$1" -uid 0)" >&2; return 1; }
+}
+
+roots_run_in_a_users_home() {
+    needs_root "another user" || return 0
+    fresh_home root-in-users-home
+    printf 'secret\n' >"$HOME/root-only"
+    chmod 600 "$HOME/root-only"
+    root_only_sum=$(sha256sum <"$HOME/root-only")
+    new_other_user
+    starts_under_swaps 12 users_home_for_root "$HOME/user" root_only_unchanged
+}
+
+# The other user's FIFO exchanged with the settings file: the program never waits on it.
+folder_with_planted_fifo() {
+    local folder=$1
+    mkdir -m 777 "$folder"
+    printf '[Settings]\nDuration=\n' >"$folder/VUVedeRadaradezedArurIvuzevirud.ini"
+    mkfifo "$folder/planted"
+    chown "$other_user:$other_user" "$folder/planted"
+    echo "XDG_CONFIG_HOME=$folder"
+    echo "$folder/VUVedeRadaradezedArurIvuzevirud.ini $folder/planted"
+}
+
+swapped_fifo_never_blocks() {
+    needs_root "another user" || return 0
+    fresh_home swapped-fifo
+    new_other_user
+    starts_under_swaps 20 folder_with_planted_fifo "$HOME/shared" true
+}
+
+# A runtime folder whose parent anyone can write to, exchanged with the other user's link to a
+# folder of theirs with a socket named bus, which notes every connection.
+runtime_beside_a_planted_folder() {
+    local parent=$1
+    mkdir -m 777 "$parent"
+    mkdir -m 700 "$parent/run"
+    # In the background, away from the output that the caller reads.
+    listen_on "$parent/run/bus" "$parent.ours.log" >/dev/null 2>&1 &
+    mkdir "$parent-trap"
+    chown "$other_user:$other_user" "$parent-trap"
+    setpriv --reuid "$other_user" --regid "$other_user" --clear-groups \
+        bash -c "$(declare -f listen_on); listen_on '$parent-trap/bus' '$parent-trap/connections'" \
+        >/dev/null 2>&1 &
+    ln -s "$parent-trap" "$parent/planted"
+    chown -h "$other_user:$other_user" "$parent/planted"
+    for _ in $(seq 100); do [ -S "$parent/run/bus" ] && [ -S "$parent-trap/bus" ] && break; sleep 0.1; done
+    echo "XDG_RUNTIME_DIR=$parent/run DBUS_SESSION_BUS_ADDRESS= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"
+    echo "$parent/run $parent/planted"
+}
+
+# A socket at $1 that accepts and holds every connection, noting each in the file $2.
+listen_on() {
+    exec /usr/bin/python3 -c '
+import socket, sys
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(8)
+held = []
+while True:
+    connection, _ = server.accept()
+    held.append(connection)
+    with open(sys.argv[2], "a") as log:
+        log.write("connected\n")
+' "$1" "$2"
+}
+
+not_connected_to_the_trap() {
+    [ ! -e "$1-trap/connections" ] || { echo "  connected to the other user's socket" >&2; return 1; }
+}
+
+swapped_runtime_folder_is_not_used() {
+    needs_root "another user" || return 0
+    fresh_home swapped-runtime
+    store "$today"
+    new_other_user
+    starts_under_swaps 12 runtime_beside_a_planted_folder "$HOME/shared" not_connected_to_the_trap
+}
+
+# A save lock left behind by a copy killed during a save, and at the name beside it that a lock
+# library opens to remove a stale lock, a FIFO or a link to an endless device: the window comes
+# at once, with the memory of any start, and the date is stored.
+stale_save_lock_and_odd_removal_lock() {
+    local what pid main peak
+    for what in fifo zero; do
+        fresh_home "stale-save-lock-$what"
+        printf '99999999\nVUVedeRadaradezedArurIvuzevirud\n%s\n' "$(hostname)" >"$settings.lock"
+        touch -d '1 hour ago' "$settings.lock"
+        case $what in
+        fifo) mkfifo "$settings.lock.rmlock" ;;
+        zero) ln -s /dev/zero "$settings.lock.rmlock" ;;
+        esac
+        start
+        pid=$last_pid
+        main=$(wait_for "$MainTitle") || { echo "  $what: no window" >&2; return 1; }
+        peak=$(sed -n 's/^VmHWM:[^0-9]*\([0-9]*\).*/\1/p' "/proc/$pid/status")
+        [ "$peak" -lt 204800 ] || { echo "  $what: peak memory $peak kB" >&2; return 1; }
+        exit_normally "$pid" "$main" || return 1
+        [ "$(stored)" = "$today" ] || { echo "  $what: stored '$(stored)'" >&2; return 1; }
+    done
+}
+
+# Root runs the program with the other user's home, which has no configuration folder yet:
+# nothing of root's is left there, and the user's own start stores the date.
+root_leaves_nothing_in_a_users_home() {
+    needs_root "another user" || return 0
+    fresh_home root-leaves-nothing
+    new_other_user
+    rm -r "$user_home/.config"
+    chown -R "$other_user:$other_user" "$user_home"
+    HOME=$user_home XDG_CONFIG_HOME='' "$program" >>"$work/program.log" 2>&1 &
+    last_pid=$!
+    shows_quietly_and_ends || return 1
+    [ -z "$(find "$user_home" -uid 0)" ] ||
+        { echo "  root's files left: $(find "$user_home" -uid 0)" >&2; return 1; }
+    as_other_user env XDG_CONFIG_HOME= "$program" >>"$work/program.log" 2>&1 &
+    last_pid=$!
+    shows_quietly_and_ends || return 1
+    settings="$user_home/.config/VUVedeRadaradezedArurIvuzevirud.ini"
+    [ "$(stored)" = "$today" ]
+}
+
+# The user's settings file in a group the user is not in: the group cannot be kept, the date is
+# stored all the same, with the user's own group.
+group_that_cannot_be_kept() {
+    needs_root "another user" || return 0
+    fresh_home foreign-group
+    new_other_user
+    local file="$user_home/.config/VUVedeRadaradezedArurIvuzevirud.ini"
+    printf '[Settings]\nDuration=\n' >"$file"
+    chown -R "$other_user:$other_user" "$user_home"
+    chgrp games "$file"
+    chmod 664 "$file"
+    setpriv --reuid "$other_user" --regid "$other_user" --clear-groups \
+        env HOME="$user_home" XDG_CONFIG_HOME="$user_home/.config" \
+        XDG_RUNTIME_DIR="$user_home/run" "$program" >>"$work/program.log" 2>&1 &
+    last_pid=$!
+    shows_quietly_and_ends || return 1
+    settings=$file
+    [ "$(stored)" = "$today" ] && [ "$(stat -c '%u:%g %a' "$file")" = "$other_user:$other_user 664" ] ||
+        { echo "  stored '$(stored)', now $(stat -c '%u:%g %a' "$file")" >&2; return 1; }
+}
+
+# Two starts, the second refused: $@ runs the program.
+second_start_is_refused() {
+    "$@" >>"$work/program.log" 2>&1 &
+    local first=$! main box
+    main=$(wait_for "$MainTitle") || return 1
+    "$@" >>"$work/program.log" 2>&1 &
+    local second=$!
+    box=$(wait_for "$BoxTitle") || { kill "$second"; return 1; }
+    press "$box" Return
+    ended_with "$second" 0 || return 1
+    [ "$(count "$MainTitle")" -eq 1 ] || return 1
+    exit_normally "$first" "$main"
+}
+
+# A runtime folder and a temporary folder whose names are not valid UTF-8: a second start is
+# refused, and no look-alike folder is made beside either.
+runtime_folder_not_utf8() {
+    fresh_home runtime-not-utf8
+    store "$today"
+    local runtime="$HOME/run"$'\xE9' temporary="$HOME/tmp"$'\xE9'
+    mkdir -m 700 "$runtime"
+    mkdir -m 1777 "$temporary"
+    XDG_RUNTIME_DIR=$runtime TMPDIR=$temporary second_start_is_refused "$program" || return 1
+    [ "$(find "$HOME" -maxdepth 1 -name 'run*' | wc -l)" -eq 2 ] &&
+        [ "$(find "$HOME" -maxdepth 1 -name 'tmp*' | wc -l)" -eq 1 ] ||
+        { echo "  now: $(ls "$HOME")" >&2; return 1; }
+}
+
+# A home whose name is not valid UTF-8, no runtime folder, and another user has taken the name
+# of the user's folder in the shared temporary folder: the lock goes to the cache folder of
+# that very home, and a second start is refused.
+home_not_utf8_and_temporary_folder_taken() {
+    needs_root "other users" || return 0
+    fresh_home not-utf8-taken
+    local shared="$HOME/tmp"
+    mkdir -m 1777 "$shared"
+    new_other_user
+    mkdir -m 700 "$shared/VUVedeRadaradezedArurIvuzevirud-$other_user"
+    chown 47019:47019 "$shared/VUVedeRadaradezedArurIvuzevirud-$other_user"
+    local home="$user_home/caf"$'\xE9'
+    mkdir -p "$home/.config"
+    printf '[Settings]\nDuration=%s\n' "$today" >"$home/.config/VUVedeRadaradezedArurIvuzevirud.ini"
+    chown -R "$other_user:$other_user" "$user_home"
+    second_start_is_refused setpriv --reuid "$other_user" --regid "$other_user" --clear-groups \
+        env -u XDG_RUNTIME_DIR HOME="$home" XDG_CONFIG_HOME= TMPDIR="$shared" "$program" || return 1
+    [ "$(stat -c '%a %u' "$home/.cache/VUVedeRadaradezedArurIvuzevirud")" = "700 $other_user" ]
+}
+
 run_case "the store is a directory" store_is_a_directory
 run_case "the store is a FIFO" store_is_a_fifo
 run_case "the store links to a device node" store_links_to_a_device
@@ -777,5 +1079,15 @@ run_case "another user took the temporary lock folder's name" temporary_lock_fol
 run_case "a missing configuration folder is made private" configuration_folder_is_private
 run_case "15,000 Chinese characters in the message" long_chinese_message_is_told
 run_case "started through a link of another name" started_through_a_link
+case_limit=240 run_case "another user swaps the settings file for a link" swapped_file_leads_nowhere
+case_limit=240 run_case "another user swaps the configuration folder for a link" swapped_folder_leads_nowhere
+case_limit=240 run_case "root in a user's home, the user swapping the file for a link" roots_run_in_a_users_home
+case_limit=240 run_case "another user swaps a FIFO in for the settings file" swapped_fifo_never_blocks
+case_limit=240 run_case "another user swaps the runtime folder for a link" swapped_runtime_folder_is_not_used
+run_case "a stale save lock, and a FIFO or a link to /dev/zero beside it" stale_save_lock_and_odd_removal_lock
+run_case "root leaves nothing in a user's home" root_leaves_nothing_in_a_users_home
+run_case "a settings file in a group the user is not in" group_that_cannot_be_kept
+run_case "a runtime and a temporary folder whose names are not UTF-8" runtime_folder_not_utf8
+run_case "a home not UTF-8 and the temporary lock folder taken" home_not_utf8_and_temporary_folder_taken
 
 finish

@@ -3,6 +3,7 @@
 #include "ProgramIdentity.h"
 
 #include <QByteArrayList>
+#include <QFile>
 #include <QString>
 #include <QtGlobal>
 
@@ -124,6 +125,16 @@ bool prepare()
                      "user's processes is reached)\n",
                      ExecutableName);
         return false;
+    }
+
+    // Qt reads these folders' names as text, and makes the runtime folder (in the temporary
+    // folder, without one) when it is missing: a name that is not valid UTF-8 would come back
+    // as a look-alike folder made beside the user's. Without them, Qt, the instance lock and the
+    // bus take their fallbacks.
+    for (const char *folder : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+        const QByteArray name = qgetenv(folder);
+        if (QFile::encodeName(QFile::decodeName(name)) != name)
+            qunsetenv(folder);
     }
 
     // With no session bus to talk to, D-Bus would start one for this process and leave it
