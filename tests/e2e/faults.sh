@@ -783,11 +783,13 @@ profile_unchanged() {
 }
 
 # A configuration folder anyone can write to, the settings file with no date (a save is due),
-# and the other user's link to the user's .profile beside it.
+# and the other user's link to the user's .profile beside it. The file is large, as a file the
+# program reads may be, which widens the time between any two of its steps.
 folder_with_planted_link() {
     local folder=$1
     mkdir -m 777 "$folder"
-    printf '[Settings]\nDuration=\n' >"$folder/VUVedeRadaradezedArurIvuzevirud.ini"
+    { printf '[Settings]\nDuration=\nNote='; head -c 900000 /dev/zero | tr '\0' x; echo; } \
+        >"$folder/VUVedeRadaradezedArurIvuzevirud.ini"
     ln -s "$HOME/.profile" "$folder/planted"
     chown -h "$other_user:$other_user" "$folder/planted"
     echo "XDG_CONFIG_HOME=$folder"
@@ -802,7 +804,7 @@ swapped_file_leads_nowhere() {
     printf 'export A=1\n' >"$HOME/.profile"
     profile_sum=$(sha256sum <"$HOME/.profile")
     new_other_user
-    starts_under_swaps 12 folder_with_planted_link "$HOME/shared" profile_unchanged
+    starts_under_swaps 40 folder_with_planted_link "$HOME/shared" profile_unchanged
 }
 
 # The configuration folder, in a folder anyone can write to, exchanged with the other user's
@@ -811,7 +813,8 @@ folder_beside_a_planted_folder() {
     local parent=$1
     mkdir -m 777 "$parent"
     mkdir -m 700 "$parent/config"
-    printf '[Settings]\nDuration=\n' >"$parent/config/VUVedeRadaradezedArurIvuzevirud.ini"
+    { printf '[Settings]\nDuration=\nNote='; head -c 900000 /dev/zero | tr '\0' x; echo; } \
+        >"$parent/config/VUVedeRadaradezedArurIvuzevirud.ini"
     mkdir "$parent-trap"
     ln -s "$HOME/.profile" "$parent-trap/VUVedeRadaradezedArurIvuzevirud.ini"
     ln -s "$parent-trap" "$parent/planted"
@@ -826,7 +829,7 @@ swapped_folder_leads_nowhere() {
     printf 'export A=1\n' >"$HOME/.profile"
     profile_sum=$(sha256sum <"$HOME/.profile")
     new_other_user
-    starts_under_swaps 12 folder_beside_a_planted_folder "$HOME/shared" profile_unchanged
+    starts_under_swaps 40 folder_beside_a_planted_folder "$HOME/shared" profile_unchanged
 }
 
 # Root runs the program with the other user's home (as sudo -E does); that user keeps
