@@ -21,71 +21,42 @@ namespace {
 constexpr qsizetype MostMarks = 16 * 1024;
 constexpr qsizetype MostNameCost = 4 * 1024 * 1024;
 
+// What QSettings reads in a text: the key asked for by name first, as the program reads it,
+// then every key, as a list of them finds them. Where a key of the General section spells the
+// same name, QSettings gives one value or the other depending on which is asked first.
+struct Reading
+{
+    QVariant asked;
+    QVariantMap keys;
+};
+
 // QSettings needs a path, and keeps what it read of a file under its path for later readers,
 // told apart from a changed file by size and modification time alone. Each copy gets a time
 // of its own, so an earlier copy at the same path never passes for a later one.
 std::atomic<qint64> copiesMade = 0;
 
-// Runs read with a QSettings reading a private copy of the text: a file in memory that no other
-// process can reach, named by this process's view of its descriptor. False when the copy
-// cannot be made.
-template <typename Read> bool readCopy(QByteArrayView text, Read read)
+// QSettings reading a private copy of the text: a file in memory that no other process can
+// reach, named by this process's view of its descriptor. nullopt when the text is not readable
+// or the copy cannot be made.
+std::optional<Reading> read(QByteArrayView text, const QString &name)
 {
+    if (!readable(text))
+        return std::nullopt;
     const int fd = ::memfd_create("settings", MFD_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool copied = true;
-    for (qsizetype done = 0; copied && done < text.size();) {
-        const ssize_t written = ::write(fd, text.data() + done, size_t(text.size() - done));
-        copied = written > 0;
-        done += qMax<ssize_t>(written, 0);
-    }
     const qint64 copy = ++copiesMade;
     const timespec times[2] = {{time_t(copy), 0}, {time_t(copy), 0}};
     const QString path = QStringLiteral("/proc/self/fd/%1").arg(fd);
-    copied = copied && ::futimens(fd, times) == 0 && QFile::exists(path);
-    if (copied) {
+    std::optional<Reading> reading;
+    if (fd >= 0 && ::write(fd, text.data(), size_t(text.size())) == text.size()
+        && ::futimens(fd, times) == 0 && QFile::exists(path)) {
         const QSettings settings(path, QSettings::IniFormat);
-        read(settings);
+        reading = Reading{settings.value(name), {}};
+        for (const QString &key : settings.allKeys())
+            reading->keys.insert(key, settings.value(key));
     }
-    ::close(fd);
-    return copied;
-}
-
-constexpr bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-// A line of the text as a text editor shows it: [start, end), and the start of the next one.
-struct Line
-{
-    qsizetype start;
-    qsizetype end;
-    qsizetype next;
-};
-
-template <typename Visit> void forEachLine(QByteArrayView data, Visit visit)
-{
-    for (qsizetype start = 0; start < data.size();) {
-        qsizetype end = start;
-        while (end < data.size() && data[end] != '\n' && data[end] != '\r')
-            ++end;
-        qsizetype next = end;
-        if (next < data.size())
-            next += data.sliced(next).startsWith("\r\n") ? 2 : 1;
-        visit(Line{start, end, next});
-        start = next;
-    }
-}
-
-// The line's text from its first non-blank byte.
-QByteArrayView content(QByteArrayView data, const Line &line)
-{
-    qsizetype start = line.start;
-    while (start < line.end && isBlank(data[start]))
-        ++start;
-    return data.sliced(start, line.end - start);
+    if (fd >= 0)
+        ::close(fd);
+    return reading;
 }
 
 // One edit of the text: length bytes at `at` replaced by `text`.
@@ -96,67 +67,72 @@ struct Edit
     QByteArray text;
 };
 
-// The line break the file uses already, for a line added to it.
-QByteArray endingOf(QByteArrayView data)
+constexpr bool isBlank(char c)
 {
-    const qsizetype at = data.indexOf('\n');
-    const qsizetype cr = data.indexOf('\r');
-    if (cr >= 0 && (at < 0 || cr < at))
-        return data.sliced(cr).startsWith("\r\n") ? QByteArray("\r\n") : QByteArray("\r");
-    return QByteArray("\n");
+    return c == ' ' || c == '\t';
 }
 
 // The edits to try, most likely first: the key's value rewritten on the last lines that name
 // it, the key added under the last headers that name the section, the section added at the end.
-// Each is tried on QSettings; how many is bounded, as each try reads the whole text.
+// Lines are as a text editor shows them. Each edit is tried on QSettings; how many is bounded,
+// as each try reads the whole text.
 std::vector<Edit> edits(QByteArrayView data, const QByteArray &section, const QByteArray &key,
                         const QByteArray &value)
 {
-    constexpr std::size_t MostRewrites = 3;
-    constexpr std::size_t MostAdditions = 2;
-    const QByteArray ending = endingOf(data);
+    const qsizetype firstBreak = data.indexOf('\n');
+    const qsizetype firstReturn = data.indexOf('\r');
+    const QByteArray ending = firstReturn < 0 || (firstBreak >= 0 && firstBreak < firstReturn)
+                                  ? QByteArray("\n")
+                              : data.sliced(firstReturn).startsWith("\r\n") ? "\r\n"
+                                                                            : "\r";
     const QByteArray header = '[' + section + ']';
     const QByteArray entry = key + '=' + value;
     std::deque<Edit> rewrites;
     std::deque<Edit> additions;
-    forEachLine(data, [&](const Line &line) {
-        const QByteArrayView text = content(data, line);
-        if (text.startsWith(header)) {
-            // Under the header, ended as the header is; a header without a line break of its
-            // own, on the last line, gets the file's.
-            const QByteArray lineBreak = data.sliced(line.end, line.next - line.end).toByteArray();
-            additions.push_front(
-                {line.next, 0, lineBreak.isEmpty() ? ending + entry + ending : entry + lineBreak});
-            if (additions.size() > MostAdditions)
-                additions.pop_back();
-            return;
-        }
-        if (!text.startsWith(key))
-            return;
-        qsizetype at = line.end - text.size() + key.size();
-        while (at < line.end && isBlank(data[at]))
-            ++at;
-        if (at == line.end || data[at] != '=')
-            return;
-        // The value alone: the spaces around it and a comment after it stay.
-        ++at;
-        while (at < line.end && isBlank(data[at]))
-            ++at;
-        qsizetype end = at;
-        while (end < line.end && data[end] != ';')
+    for (qsizetype start = 0; start < data.size();) {
+        qsizetype end = start;
+        while (end < data.size() && data[end] != '\n' && data[end] != '\r')
             ++end;
-        while (end > at && isBlank(data[end - 1]))
-            --end;
-        rewrites.push_front({at, end - at, value});
-        if (rewrites.size() > MostRewrites)
+        const qsizetype next = end + (data.sliced(end).startsWith("\r\n") ? 2 : end < data.size());
+        qsizetype at = start;
+        while (at < end && isBlank(data[at]))
+            ++at;
+        const QByteArrayView line = data.sliced(at, end - at);
+        start = next;
+        if (line.startsWith(header)) {
+            // Under the header, ended as the header is; a header on the last line, without a
+            // line break of its own, gets the file's.
+            additions.push_front({next, 0,
+                                  next == end
+                                      ? ending + entry + ending
+                                      : entry + data.sliced(end, next - end).toByteArray()});
+            if (additions.size() > 2)
+                additions.pop_back();
+            continue;
+        }
+        if (!line.startsWith(key))
+            continue;
+        for (at += key.size(); at < end && isBlank(data[at]);)
+            ++at;
+        if (at == end || data[at] != '=')
+            continue;
+        // The value alone: the spaces around it and a comment after it stay.
+        for (++at; at < end && isBlank(data[at]);)
+            ++at;
+        qsizetype valueEnd = at;
+        while (valueEnd < end && data[valueEnd] != ';')
+            ++valueEnd;
+        while (valueEnd > at && isBlank(data[valueEnd - 1]))
+            --valueEnd;
+        rewrites.push_front({at, valueEnd - at, value});
+        if (rewrites.size() > 3)
             rewrites.pop_back();
-    });
+    }
     QByteArray newSection = header + ending + entry + ending;
     if (!data.trimmed().isEmpty())
         newSection.prepend(ending);
     if (!data.isEmpty() && !data.endsWith('\n') && !data.endsWith('\r'))
         newSection.prepend(ending);
-
     std::vector<Edit> all(rewrites.begin(), rewrites.end());
     all.insert(all.end(), additions.begin(), additions.end());
     all.push_back({data.size(), 0, newSection});
@@ -174,22 +150,14 @@ bool readable(QByteArrayView text)
     qsizetype longestName = 0;
     qsizetype open = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        switch (text[i]) {
-        case '=':
+        if (text[i] == '=') {
             ++equals;
-            break;
-        case '[':
+        } else if (text[i] == '[') {
             ++marks;
-            if (open < 0)
-                open = i;
-            break;
-        case ']':
-            if (open >= 0)
-                longestName = qMax(longestName, i - open);
+            open = open < 0 ? i : open;
+        } else if (text[i] == ']' && open >= 0) {
+            longestName = qMax(longestName, i - open);
             open = -1;
-            break;
-        default:
-            break;
         }
     }
     if (open >= 0)
@@ -197,54 +165,28 @@ bool readable(QByteArrayView text)
     return marks + equals <= MostMarks && equals * longestName <= MostNameCost;
 }
 
-std::optional<QVariantMap> keys(QByteArrayView text)
-{
-    if (!readable(text))
-        return std::nullopt;
-    QVariantMap keys;
-    const bool read = readCopy(text, [&](const QSettings &settings) {
-        for (const QString &key : settings.allKeys())
-            keys.insert(key, settings.value(key));
-    });
-    return read ? std::optional(keys) : std::nullopt;
-}
-
 std::optional<QString> value(QByteArrayView text, const QString &section, const QString &key)
 {
-    if (!readable(text))
+    const std::optional<Reading> reading = read(text, section + u'/' + key);
+    if (!reading)
         return std::nullopt;
-    QVariant found;
-    if (!readCopy(text,
-                  [&](const QSettings &settings) { found = settings.value(section + u'/' + key); }))
-        return std::nullopt;
-    return found.typeId() == QMetaType::QString ? found.toString() : QString();
+    return reading->asked.typeId() == QMetaType::QString ? reading->asked.toString() : QString();
 }
 
 std::optional<QByteArray> withValue(QByteArrayView text, const QString &section, const QString &key,
                                     const QString &value)
 {
-    std::optional<QVariantMap> expected = keys(text);
-    if (!expected)
-        return std::nullopt;
     const QString name = section + u'/' + key;
-    expected->insert(name, value);
+    std::optional<Reading> before = read(text, name);
+    if (!before)
+        return std::nullopt;
+    // Whichever way QSettings is asked, it finds the new value, and every other key as it was.
+    before->keys.insert(name, value);
     for (const Edit &edit : edits(text, section.toUtf8(), key.toUtf8(), value.toUtf8())) {
         QByteArray candidate = text.toByteArray();
         candidate.replace(edit.at, edit.length, edit.text);
-        // The key asked for by name first, as the program reads it, then every key, as a list
-        // of them finds them: where a key of the General section spells the same name,
-        // QSettings gives one value or the other depending on which is asked first, and both
-        // must be the new one.
-        QVariantMap found;
-        QVariant asked;
-        if (readable(candidate)
-            && readCopy(candidate,
-                        [&](const QSettings &settings) {
-                            asked = settings.value(name);
-                            for (const QString &each : settings.allKeys())
-                                found.insert(each, settings.value(each));
-                        })
-            && found == *expected && asked == QVariant(value))
+        const std::optional<Reading> after = read(candidate, name);
+        if (after && after->asked == QVariant(value) && after->keys == before->keys)
             return candidate;
     }
     return std::nullopt;

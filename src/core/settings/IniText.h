@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -24,12 +23,9 @@ inline constexpr qsizetype LargestFile = 1024 * 1024;
 // memory and time; what is judged here are the bytes alone, before any reader sees them.
 [[nodiscard]] bool readable(QByteArrayView text);
 
-// Every key QSettings reads in the text, with its value; nullopt when the text is not
-// readable, or could not be handed to QSettings.
-[[nodiscard]] std::optional<QVariantMap> keys(QByteArrayView text);
-
 // The value of key in section as QSettings reads it; empty when the key is absent or its value
-// is no plain text (a list, a variant); nullopt when the text is not readable.
+// is no plain text (a list, a variant); nullopt when the text is not readable, or could not be
+// handed to QSettings.
 [[nodiscard]] std::optional<QString> value(QByteArrayView text, const QString &section,
                                            const QString &key);
 

@@ -56,20 +56,18 @@ bool othersCanReplace(const struct stat &folder)
 
 // A link is followed only where the user alone could have made it: the user's own, in a folder
 // where no one else can put another in its place. Another user's link would otherwise lead a
-// save into any file the user can write.
-bool trustedLink(int folder, const QByteArray &name)
+// save into any file the user can write. Its target, or nothing.
+QByteArray trustedTarget(int folder, const QByteArray &name, int links)
 {
     struct stat link;
     struct stat parent;
-    return ::fstatat(folder, name.constData(), &link, AT_SYMLINK_NOFOLLOW) == 0
-           && S_ISLNK(link.st_mode) && link.st_uid == ::geteuid() && ::fstat(folder, &parent) == 0
-           && !othersCanReplace(parent);
-}
-
-QByteArray linkTarget(int folder, const QByteArray &name)
-{
     QByteArray target(4096, '\0');
-    const ssize_t length = ::readlinkat(folder, name.constData(), target.data(), target.size());
+    const ssize_t length
+        = links < MostLinks && ::fstatat(folder, name.constData(), &link, AT_SYMLINK_NOFOLLOW) == 0
+                  && S_ISLNK(link.st_mode) && link.st_uid == ::geteuid()
+                  && ::fstat(folder, &parent) == 0 && !othersCanReplace(parent)
+              ? ::readlinkat(folder, name.constData(), target.data(), target.size())
+              : -1;
     return length > 0 && length < target.size() ? target.first(length) : QByteArray();
 }
 
@@ -107,10 +105,8 @@ Descriptor openFolder(int base, const QByteArray &path, bool make, int links = 0
         ::mkdirat(parent.get(), name.constData(), 0700);
         folder = Descriptor(::openat(parent.get(), name.constData(), Flags));
     }
-    if (!folder.valid() && (errno == ELOOP || errno == ENOTDIR) && links < MostLinks
-        && trustedLink(parent.get(), name)) {
-        const QByteArray target = linkTarget(parent.get(), name);
-        if (!target.isEmpty())
+    if (!folder.valid() && (errno == ELOOP || errno == ENOTDIR)) {
+        if (const QByteArray target = trustedTarget(parent.get(), name, links); !target.isEmpty())
             return openFolder(parent.get(), target, false, links + 1);
     }
     return folder;
@@ -154,9 +150,8 @@ std::optional<Place> openPlace(Descriptor folder, QByteArray name, int links = 0
         return std::nullopt;
     if (openFile(place))
         return place;
-    if (errno != ELOOP || links >= MostLinks || !trustedLink(place.folder.get(), place.name))
-        return std::nullopt;
-    const QByteArray target = linkTarget(place.folder.get(), place.name);
+    const QByteArray target
+        = errno == ELOOP ? trustedTarget(place.folder.get(), place.name, links) : QByteArray();
     if (target.isEmpty())
         return std::nullopt;
     const auto [folderPath, targetName] = split(target);
@@ -178,26 +173,25 @@ std::optional<Place> settingsPlace(const QString &program, bool make)
     return openPlace(std::move(folder), QFile::encodeName(program) + ".ini");
 }
 
-// The file's bytes, read from what was opened: empty when there is no file yet.
+// The file's bytes, read from what was opened: empty when there is no file yet; nullopt when it
+// cannot be read, or grew while it was read.
 std::optional<QByteArray> contents(const Place &place)
 {
     if (!place.file.valid())
         return QByteArray();
-    QByteArray bytes(IniText::LargestFile + 1, '\0');
+    QByteArray bytes(place.fileInfo.st_size + 1, '\0');
     qsizetype size = 0;
-    while (size < bytes.size()) {
+    for (;;) {
         const ssize_t got
             = ::pread(place.file.get(), bytes.data() + size, size_t(bytes.size() - size), size);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0)
+        if (got <= 0 && (got < 0 || size == bytes.size()))
             return std::nullopt;
         if (got == 0)
             break;
         size += got;
     }
-    if (size > IniText::LargestFile)
-        return std::nullopt;
     bytes.truncate(size);
     return bytes;
 }
@@ -249,54 +243,35 @@ bool keepWhatTheFileWas(int newFile, const Place &place)
     return ::fchmod(newFile, mode) == 0;
 }
 
-// A name for the new file beside the old one, unlikely to be taken.
-QByteArray temporaryName(const QByteArray &name)
-{
-    return '.' + name + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
-}
-
 // Writes the text to a new file in the folder and renames it over the name, so that a full disk
 // or a size limit leaves the old file as it was and nothing beside it, and a link at the name is
-// never written through. The new file has no name until it is complete, where the file system
-// allows it.
+// never written through.
 bool replace(const Place &place, const QByteArray &text)
 {
     const int folder = place.folder.get();
-    QByteArray name;
-    Descriptor file(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
-    if (!file.valid()) {
-        name = temporaryName(place.name);
-        file = Descriptor(::openat(folder, name.constData(),
+    const QByteArray name
+        = '.' + place.name + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+    const Descriptor file(::openat(folder, name.constData(),
                                    O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (!file.valid())
-            return false;
-    }
-    auto removeNamed = [&] {
-        if (!name.isEmpty())
-            ::unlinkat(folder, name.constData(), 0);
+    if (!file.valid())
         return false;
-    };
-    for (qsizetype done = 0; done < text.size();) {
+    qsizetype done = 0;
+    while (done < text.size()) {
         const ssize_t written
             = ::write(file.get(), text.constData() + done, size_t(text.size() - done));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return removeNamed();
+            break;
         done += written;
     }
-    if (!keepWhatTheFileWas(file.get(), place) || ::fsync(file.get()) != 0)
-        return removeNamed();
-    if (name.isEmpty()) {
-        name = temporaryName(place.name);
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.get());
-        if (::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) != 0)
-            return false;
+    if (done == text.size() && keepWhatTheFileWas(file.get(), place) && ::fsync(file.get()) == 0
+        && ::renameat(folder, name.constData(), folder, place.name.constData()) == 0) {
+        ::fsync(folder);
+        return true;
     }
-    if (::renameat(folder, name.constData(), folder, place.name.constData()) != 0)
-        return removeNamed();
-    ::fsync(folder);
-    return true;
+    ::unlinkat(folder, name.constData(), 0);
+    return false;
 }
 
 } // namespace
