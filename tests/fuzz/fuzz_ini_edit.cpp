@@ -125,7 +125,8 @@ bool oneEdit(const QByteArray &before, const QByteArray &after)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size > 4096)
+    // A few hundred pieces make texts of kilobytes; longer ones only slow the search.
+    if (size > 512)
         return 0;
     const QByteArray text = textOf(data, size);
     const bool readable = IniText::readable(text);
