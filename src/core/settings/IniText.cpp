@@ -81,10 +81,9 @@ std::vector<Edit> edits(QByteArrayView data, const QByteArray &section, const QB
 {
     const qsizetype firstBreak = data.indexOf('\n');
     const qsizetype firstReturn = data.indexOf('\r');
-    const QByteArray ending = firstReturn < 0 || (firstBreak >= 0 && firstBreak < firstReturn)
-                                  ? QByteArray("\n")
-                              : data.sliced(firstReturn).startsWith("\r\n") ? "\r\n"
-                                                                            : "\r";
+    QByteArray ending("\n");
+    if (firstReturn >= 0 && (firstBreak < 0 || firstReturn < firstBreak))
+        ending = data.sliced(firstReturn).startsWith("\r\n") ? "\r\n" : "\r";
     const QByteArray header = '[' + section + ']';
     const QByteArray entry = key + '=' + value;
     std::deque<Edit> rewrites;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 
 namespace rori::PrivateFolder {
 
@@ -41,12 +42,14 @@ bool fixedFrom(const QByteArray &path, int links)
         if (::lstat(next.constData(), &info) != 0 || !trustedOwner(info))
             return false;
         if (S_ISLNK(info.st_mode)) {
-            QByteArray target(4096, '\0');
-            const ssize_t length = ::readlink(next.constData(), target.data(), target.size());
-            if (length <= 0 || length >= target.size())
+            // One byte more than the link's length tells a target that is not the whole of it.
+            char target[PATH_MAX];
+            const ssize_t length = ::readlink(next.constData(), target,
+                                              size_t(qMin<off_t>(info.st_size + 1, sizeof target)));
+            if (length <= 0 || length != info.st_size)
                 return false;
-            target.truncate(length);
-            QByteArray rest = target.startsWith('/') ? target : reached + '/' + target;
+            const QByteArray link(target, length);
+            QByteArray rest = link.startsWith('/') ? link : reached + '/' + link;
             for (qsizetype j = i + 1; j < parts.size(); ++j)
                 rest += '/' + parts.at(j);
             return fixedFrom(rest, links + 1);

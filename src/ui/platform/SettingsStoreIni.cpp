@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 
 // Every step after the configuration folder's name is taken acts on descriptors: the folder is
 // opened once and judged by what was opened, the file is opened in it without following a link
@@ -61,14 +62,15 @@ QByteArray trustedTarget(int folder, const QByteArray &name, int links)
 {
     struct stat link;
     struct stat parent;
-    QByteArray target(4096, '\0');
-    const ssize_t length
-        = links < MostLinks && ::fstatat(folder, name.constData(), &link, AT_SYMLINK_NOFOLLOW) == 0
-                  && S_ISLNK(link.st_mode) && link.st_uid == ::geteuid()
-                  && ::fstat(folder, &parent) == 0 && !othersCanReplace(parent)
-              ? ::readlinkat(folder, name.constData(), target.data(), target.size())
-              : -1;
-    return length > 0 && length < target.size() ? target.first(length) : QByteArray();
+    if (links >= MostLinks || ::fstatat(folder, name.constData(), &link, AT_SYMLINK_NOFOLLOW) != 0
+        || !S_ISLNK(link.st_mode) || link.st_uid != ::geteuid() || ::fstat(folder, &parent) != 0
+        || othersCanReplace(parent))
+        return QByteArray();
+    // One byte more than the link's length tells a target that is not the whole of it.
+    char target[PATH_MAX];
+    const ssize_t length = ::readlinkat(folder, name.constData(), target,
+                                        size_t(qMin<off_t>(link.st_size + 1, sizeof target)));
+    return length > 0 && length == link.st_size ? QByteArray(target, length) : QByteArray();
 }
 
 // The last part of a path and the folder before it ("." for a bare name).
@@ -173,27 +175,28 @@ std::optional<Place> settingsPlace(const QString &program, bool make)
     return openPlace(std::move(folder), QFile::encodeName(program) + ".ini");
 }
 
-// The file's bytes, read from what was opened: empty when there is no file yet; nullopt when it
-// cannot be read, or grew while it was read.
+// The file's bytes, read from what was opened, to its end: empty when there is no file yet;
+// nullopt when it cannot be read, or has grown past what the program reads since it was judged.
 std::optional<QByteArray> contents(const Place &place)
 {
+    QByteArray bytes;
     if (!place.file.valid())
-        return QByteArray();
-    QByteArray bytes(place.fileInfo.st_size + 1, '\0');
-    qsizetype size = 0;
+        return bytes;
+    bytes.reserve(place.fileInfo.st_size);
+    char chunk[16 * 1024];
     for (;;) {
-        const ssize_t got
-            = ::pread(place.file.get(), bytes.data() + size, size_t(bytes.size() - size), size);
+        // One byte past what the program reads tells a file that has grown too large.
+        const qsizetype wanted
+            = qMin<qsizetype>(sizeof chunk, IniText::LargestFile + 1 - bytes.size());
+        const ssize_t got = ::pread(place.file.get(), chunk, size_t(wanted), bytes.size());
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0 && (got < 0 || size == bytes.size()))
+        if (got < 0 || bytes.size() + got > IniText::LargestFile)
             return std::nullopt;
         if (got == 0)
-            break;
-        size += got;
+            return bytes;
+        bytes.append(chunk, got);
     }
-    bytes.truncate(size);
-    return bytes;
 }
 
 // Saves in the folder are one at a time: a copy that could not take the instance lock may save
