@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real program as a screen reader meets it: a private D-Bus session with the accessibility
-# bus, and a client that reads the program's accessible tree and presses a link through it.
+# The real program as assistive tools meet it: a private D-Bus session with the accessibility
+# bus, and a client that reads the program's accessible tree, types an age through it, and
+# presses a button and a link through it.
 # Usage: a11y.sh path/to/VUVedeRadaradezedArurIvuzevirud
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -24,5 +25,5 @@ screen_reader_view() {
         { echo "  the link's Press action opened: $(cat "$work/browser.log")" >&2; return 1; }
 }
 
-run_case "a screen reader reads the labels and presses a link" screen_reader_view
+run_case "an assistive tool reads the labels, types an age, presses a button and a link" screen_reader_view
 finish

@@ -154,6 +154,8 @@ private slots:
     void altWithALetterTypesNothing();
     void accessKeysWorkFromTheAgeBox();
     void nothingCanBeDroppedIntoTheAgeBox();
+    void textBoxesTakeWhatAssistiveToolsType_data();
+    void textBoxesTakeWhatAssistiveToolsType();
     void textsContrast_data();
     void textsContrast();
     void focusMarkContrasts_data();
@@ -385,6 +387,69 @@ void tst_Accessibility::nothingCanBeDroppedIntoTheAgeBox()
     QDropEvent drop(age->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(age, &drop);
     QCOMPARE(age->text(), QString());
+}
+
+// Voice control, switch access and automation type through the editable text calls: every text
+// box takes them, and keeps its own rules for what may be typed into it.
+void tst_Accessibility::textBoxesTakeWhatAssistiveToolsType_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("the age") << Window::Main << "txtAge"
+                             << "4"
+                             << "5"
+                             << "45";
+    QTest::newRow("a letter in the age") << Window::Main << "txtAge"
+                                         << "45"
+                                         << "x"
+                                         << "45";
+    QTest::newRow("a line break in the age") << Window::Main << "txtAge"
+                                             << "45"
+                                             << "\n6"
+                                             << "45";
+    QTest::newRow("a name") << Window::Promotion << "txtName"
+                            << "Ann"
+                            << " Lee"
+                            << "Ann Lee";
+    QTest::newRow("a space in an address") << Window::Promotion << "txtEmail"
+                                           << "ann@example.org"
+                                           << " x"
+                                           << "ann@example.org";
+    QTest::newRow("the friend's address") << Window::Promotion << "txtFriendEmail"
+                                          << "zoe@example"
+                                          << ".org"
+                                          << "zoe@example.org";
+    QTest::newRow("the message") << Window::Promotion << "txtMessage"
+                                 << "Hi"
+                                 << " Zoe"
+                                 << "Hi Zoe";
+}
+
+void tst_Accessibility::textBoxesTakeWhatAssistiveToolsType()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, box);
+    QFETCH(QString, written);
+    QFETCH(QString, added);
+    QFETCH(QString, after);
+
+    Windows w(window);
+    QAccessibleInterface *iface = accessible(w.child<QWidget>(box));
+    QAccessibleEditableTextInterface *editable = iface->editableTextInterface();
+    QAccessibleTextInterface *text = iface->textInterface();
+    QVERIFY(editable);
+    QVERIFY(text);
+    editable->replaceText(0, text->characterCount(), written);
+    QCOMPARE(text->text(0, text->characterCount()), written);
+    editable->insertText(text->characterCount(), added);
+    QCOMPARE(text->text(0, text->characterCount()), after);
+    editable->deleteText(0, 1);
+    QCOMPARE(text->text(0, text->characterCount()), after.mid(1));
+    QVERIFY(w.platform.messages.isEmpty());
 }
 
 void tst_Accessibility::textsContrast_data()

@@ -17,6 +17,8 @@ void *AccessibleLineEdit::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface *>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface *>(this);
     return QAccessibleWidget::interface_cast(type);
 }
 
@@ -132,6 +134,35 @@ QString AccessibleLineEdit::attributes(int, int *startOffset, int *endOffset) co
     *startOffset = 0;
     *endOffset = characterCount();
     return QString();
+}
+
+void AccessibleLineEdit::deleteText(int startOffset, int endOffset)
+{
+    replaceText(startOffset, endOffset, QString());
+}
+
+void AccessibleLineEdit::insertText(int offset, const QString &text)
+{
+    replaceText(offset, offset, text);
+}
+
+void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QString &text)
+{
+    QLineEdit *edit = lineEdit();
+    if (edit->isReadOnly() || !edit->isEnabled())
+        return;
+    const auto *rules = dynamic_cast<const TypingRules *>(edit);
+    for (const char32_t character : text.toUcs4()) {
+        if (character < U' ' || character == U'\x7f'
+            || (rules && rules->refusesCharacter(character)))
+            return;
+    }
+    const int length = characterCount();
+    const int start = qBound(0, startOffset, length);
+    const int end = qBound(start, endOffset, length);
+    // As a paste: the box's length limit and undo history apply.
+    edit->setSelection(start, end - start);
+    edit->insert(text);
 }
 
 } // namespace rori

@@ -49,6 +49,11 @@ AgeBox::AgeBox(QWidget *parent)
     setAcceptDrops(false);
 }
 
+bool AgeBox::refusesCharacter(char32_t character) const
+{
+    return AgeCheck::decideKey(character) != AgeCheck::KeyDecision::Accept;
+}
+
 void AgeBox::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);

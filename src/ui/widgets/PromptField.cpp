@@ -52,6 +52,11 @@ void PromptLineEdit::setRefusedKeys(bool (*refuses)(char32_t))
     m_refuses = refuses;
 }
 
+bool PromptLineEdit::refusesCharacter(char32_t character) const
+{
+    return m_refuses && m_refuses(character);
+}
+
 void PromptLineEdit::focusInEvent(QFocusEvent *event)
 {
     if (const std::optional<QString> shown = onEntry(event, text(), m_prompt))

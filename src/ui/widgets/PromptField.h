@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessibleLineEdit.h"
 #include "BoundedTextEdit.h"
 
 #include <QLineEdit>
@@ -11,7 +12,7 @@ namespace rori {
 // Switching to another program or opening a context menu is no move between fields. The text
 // a field hands to the form is the text the user sees, prompt included.
 
-class PromptLineEdit : public QLineEdit
+class PromptLineEdit : public QLineEdit, public TypingRules
 {
     Q_OBJECT
 
@@ -23,6 +24,7 @@ public:
 
     // Typed characters for which refuses() is true are not typed; the field says so instead.
     void setRefusedKeys(bool (*refuses)(char32_t));
+    [[nodiscard]] bool refusesCharacter(char32_t character) const override;
 
 signals:
     void keyRefused();
