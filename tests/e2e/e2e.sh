@@ -214,6 +214,31 @@ other_arguments_start_the_program() {
     exit_normally "$pid" "$main"
 }
 
+# Return held down on the banner link, with the X server's own key repeat rather than Qt's
+# synthetic events: one page for each hold, however the repeats reach the program. Six holds.
+held_key_opens_one_page() {
+    fresh_home held-key
+    store "$(date +%F)"
+    start
+    local pid=$last_pid main hold
+    main=$(wait_for "$MainTitle") || return 1
+    # From the age box: the sex list, the quiz button, the banner.
+    press "$main" Tab Tab Tab
+    for hold in 1 2 3 4 5 6; do
+        xdotool keydown Return
+        sleep 2
+        xdotool keyup Return
+        for _ in $(seq 100); do
+            [ "$(wc -l <"$work/browser.log")" -ge "$hold" ] && break
+            sleep 0.1
+        done
+        answers "$main" || return 1
+        [ "$(wc -l <"$work/browser.log")" -eq "$hold" ] ||
+            { echo "  hold $hold: $(wc -l <"$work/browser.log") pages in all" >&2; return 1; }
+    done
+    exit_normally "$pid" "$main"
+}
+
 run_case "--help and --version without a display" help_and_version
 run_case "Qt's options and other arguments start the program as usual" other_arguments_start_the_program
 run_case "first start, a second copy refused, exit through the promotion window" first_start_second_copy_and_exit
@@ -226,4 +251,5 @@ run_case "an unreadable stored date is replaced by today" garbage_date_heals
 run_case "a filled referral form reaches the browser" referral_reaches_the_browser
 run_case "the windows are centred by their frames" windows_are_centred_by_their_frames
 
+run_case "a key held down opens one page" held_key_opens_one_page
 finish

@@ -146,6 +146,8 @@ private slots:
     void resultIsReadFromTheFocusedButton();
     void linksAreLinks_data();
     void linksAreLinks();
+    void heldKeyOpensOnePage_data();
+    void heldKeyOpensOnePage();
     void everyFocusStopHasAName_data();
     void everyFocusStopHasAName();
     void enterPressesTheFocusedButton_data();
@@ -245,6 +247,55 @@ void tst_Accessibility::linksAreLinks()
     QTest::keyClick(link, Qt::Key_Return);
     QTest::keyClick(link, Qt::Key_Space);
     QCOMPARE(w.platform.addresses, QStringList(3, Page + page));
+}
+
+// How a key held on a link or a page's button reaches the program: "P" a press, "R" a release,
+// at the moment that follows (an X server time), "r" the repeat mark Qt sets where it
+// recognises a repeat. Return opens a link as it goes down, Space a button as it comes up.
+void tst_Accessibility::heldKeyOpensOnePage_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<int>("pages");
+    const QString link = test::PageLinks[0].name;
+    const QString button = QStringLiteral("Check1");
+    const int ret = Qt::Key_Return;
+    const int space = Qt::Key_Space;
+    QTest::newRow("link: presses with no release between them")
+        << Window::Main << link << ret << "P100 P600 P640 P680 R700" << 1;
+    QTest::newRow("link: each press after a release of the same moment")
+        << Window::Main << link << ret << "P100 R600 P600 R640 P640 R700" << 1;
+    QTest::newRow("link: repeats Qt marks")
+        << Window::Main << link << ret << "P100 P600r P640r R700" << 1;
+    QTest::newRow("link: two presses") << Window::Main << link << ret << "P100 R150 P400 R450" << 2;
+    QTest::newRow("button: presses with no release between them")
+        << Window::Promotion << button << space << "P100 P600 P640 P680 R700" << 1;
+    QTest::newRow("button: each press after a release of the same moment")
+        << Window::Promotion << button << space << "P100 R600 P600 R640 P640 R700" << 1;
+    QTest::newRow("button: two presses")
+        << Window::Promotion << button << space << "P100 R150 P400 R450" << 2;
+}
+
+void tst_Accessibility::heldKeyOpensOnePage()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(QString, events);
+    QFETCH(int, pages);
+    Windows w(window);
+    auto *target = w.child<QWidget>(control);
+    target->setFocus();
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    for (const QString &event : events.split(u' ')) {
+        QKeyEvent press(event.startsWith(u'P') ? QEvent::KeyPress : QEvent::KeyRelease, key,
+                        Qt::NoModifier, text, event.endsWith(u'r'));
+        press.setTimestamp(event.mid(1).remove(u'r').toULong());
+        QApplication::sendEvent(target, &press);
+    }
+    QCOMPARE(w.platform.addresses.size(), pages);
 }
 
 void tst_Accessibility::everyFocusStopHasAName_data()

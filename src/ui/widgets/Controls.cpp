@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "HeldKey.h"
 #include "LinkLabel.h"
 #include "Platform.h"
 #include "ProgramIdentity.h"
@@ -13,7 +14,8 @@ namespace rori::Controls {
 
 namespace {
 
-// Drops the repeats of a key held down on the control it watches.
+// Drops the repeats of a key held down on the control it watches, however the desktop reports
+// them. A release that ends a repeat passes: a button is no longer down by then.
 class KeyRepeatFilter : public QObject
 {
     Q_OBJECT
@@ -24,13 +26,26 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->isAutoRepeat())
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (m_heldKey.repeats(static_cast<QKeyEvent *>(event)))
                 return true;
+            break;
+        case QEvent::KeyRelease:
+            if (!m_heldKey.released(static_cast<QKeyEvent *>(event)))
+                return true;
+            break;
+        case QEvent::FocusOut:
+            m_heldKey.forget();
+            break;
+        default:
+            break;
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    HeldKey m_heldKey;
 };
 
 } // namespace

@@ -58,20 +58,39 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
 }
 
+namespace {
+
+bool opensThePage(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+} // namespace
+
 void LinkLabel::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        // One page a press: a key held down would open it, and start a browser, twenty times a
-        // second.
-        if (!event->isAutoRepeat())
-            emit clicked();
-        return;
-    default:
+    if (!opensThePage(event->key())) {
         QLabel::keyPressEvent(event);
+        return;
     }
+    // A key held down would otherwise open the page, and start a browser, twenty times a second.
+    if (!m_heldKey.repeats(event))
+        emit clicked();
+}
+
+void LinkLabel::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!opensThePage(event->key()))
+        QLabel::keyReleaseEvent(event);
+    else
+        m_heldKey.released(event);
+}
+
+void LinkLabel::focusOutEvent(QFocusEvent *event)
+{
+    // The key's release goes to whatever has the focus now.
+    m_heldKey.forget();
+    QLabel::focusOutEvent(event);
 }
 
 void LinkLabel::paintEvent(QPaintEvent *event)

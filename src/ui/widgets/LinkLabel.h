@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HeldKey.h"
+
 #include <QLabel>
 
 namespace rori {
@@ -20,7 +22,13 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // One page a press, however the desktop reports a key held down.
+    HeldKey m_heldKey;
 };
 
 } // namespace rori
