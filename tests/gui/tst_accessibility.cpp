@@ -9,6 +9,7 @@
 #include "windows/PromotionWindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -142,6 +143,8 @@ private slots:
     }
     void cleanup() { QApplication::setPalette(m_lightPalette); }
     void sexListIsLabelled();
+    void listsDropBelowTheirBox_data();
+    void listsDropBelowTheirBox();
     void eachQuestionLabelsTheListAndTakesTheFocus();
     void resultIsReadFromTheFocusedButton();
     void linksAreLinks_data();
@@ -173,6 +176,38 @@ void tst_Accessibility::sexListIsLabelled()
     // Qt names a drop-down list by its current entry; the label it is tied to says what it asks.
     QVERIFY(labelledBy(w.child<QComboBox>("cboSex")).contains("Select Sex"));
     QVERIFY(labelledBy(w.child<QLineEdit>("txtAge")).contains("Enter Age"));
+}
+
+// Under every style the opened list lies below its box, where it hides nothing of the question:
+// Fusion's own would open it over the box.
+void tst_Accessibility::listsDropBelowTheirBox_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("quiz");
+    for (const char *style : {"Fusion", "Windows"}) {
+        QTest::addRow("%s, the sex list", style) << style << false;
+        QTest::addRow("%s, a question's list", style) << style << true;
+    }
+}
+
+void tst_Accessibility::listsDropBelowTheirBox()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, quiz);
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(QStyleFactory::create(style));
+    {
+        Windows w(Window::Main);
+        if (quiz)
+            startQuiz(w);
+        auto *list = w.child<QComboBox>(quiz ? "cboAnswer_Option" : "cboSex");
+        list->showPopup();
+        QWidget *popup = list->view()->window();
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE_GE(popup->geometry().top(), list->mapToGlobal(list->rect().bottomLeft()).y());
+        list->hidePopup();
+    }
+    QApplication::setStyle(QStyleFactory::create(before));
 }
 
 void tst_Accessibility::eachQuestionLabelsTheListAndTakesTheFocus()
