@@ -782,14 +782,29 @@ profile_unchanged() {
         { echo "  .profile now: $(head -c 200 "$HOME/.profile")" >&2; return 1; }
 }
 
-# A configuration folder anyone can write to, the settings file with no date (a save is due),
-# and the other user's link to the user's .profile beside it. The file is large, as a file the
-# program reads may be, which widens the time between any two of its steps.
+# A settings file with no date (a save is due) at $1, large, as a file the program reads may
+# be, which widens the time between any two of its steps.
+large_undated_file() {
+    { printf '[Settings]\nDuration=\nNote='; head -c 900000 /dev/zero | tr '\0' x; echo; } >"$1"
+}
+
+# Forty starts, each with a folder that $1 makes and a swap going on: the user's .profile never
+# changes. $2: the case's home.
+profile_survives_swaps() {
+    needs_root "another user" || return 0
+    fresh_home "$2"
+    printf 'export A=1\n' >"$HOME/.profile"
+    profile_sum=$(sha256sum <"$HOME/.profile")
+    new_other_user
+    starts_under_swaps 40 "$1" "$HOME/shared" profile_unchanged
+}
+
+# A configuration folder anyone can write to, the settings file, and the other user's link to
+# the user's .profile beside it.
 folder_with_planted_link() {
     local folder=$1
     mkdir -m 777 "$folder"
-    { printf '[Settings]\nDuration=\nNote='; head -c 900000 /dev/zero | tr '\0' x; echo; } \
-        >"$folder/VUVedeRadaradezedArurIvuzevirud.ini"
+    large_undated_file "$folder/VUVedeRadaradezedArurIvuzevirud.ini"
     ln -s "$HOME/.profile" "$folder/planted"
     chown -h "$other_user:$other_user" "$folder/planted"
     echo "XDG_CONFIG_HOME=$folder"
@@ -798,14 +813,7 @@ folder_with_planted_link() {
 
 # Another user keeps exchanging the settings file with a link to the user's .profile: whatever
 # the name leads to when, the program never writes through the link.
-swapped_file_leads_nowhere() {
-    needs_root "another user" || return 0
-    fresh_home swapped-file
-    printf 'export A=1\n' >"$HOME/.profile"
-    profile_sum=$(sha256sum <"$HOME/.profile")
-    new_other_user
-    starts_under_swaps 40 folder_with_planted_link "$HOME/shared" profile_unchanged
-}
+swapped_file_leads_nowhere() { profile_survives_swaps folder_with_planted_link swapped-file; }
 
 # The configuration folder, in a folder anyone can write to, exchanged with the other user's
 # link to a folder of theirs, where the settings file's name is a link to the user's .profile.
@@ -813,8 +821,7 @@ folder_beside_a_planted_folder() {
     local parent=$1
     mkdir -m 777 "$parent"
     mkdir -m 700 "$parent/config"
-    { printf '[Settings]\nDuration=\nNote='; head -c 900000 /dev/zero | tr '\0' x; echo; } \
-        >"$parent/config/VUVedeRadaradezedArurIvuzevirud.ini"
+    large_undated_file "$parent/config/VUVedeRadaradezedArurIvuzevirud.ini"
     mkdir "$parent-trap"
     ln -s "$HOME/.profile" "$parent-trap/VUVedeRadaradezedArurIvuzevirud.ini"
     ln -s "$parent-trap" "$parent/planted"
@@ -824,12 +831,7 @@ folder_beside_a_planted_folder() {
 }
 
 swapped_folder_leads_nowhere() {
-    needs_root "another user" || return 0
-    fresh_home swapped-folder
-    printf 'export A=1\n' >"$HOME/.profile"
-    profile_sum=$(sha256sum <"$HOME/.profile")
-    new_other_user
-    starts_under_swaps 40 folder_beside_a_planted_folder "$HOME/shared" profile_unchanged
+    profile_survives_swaps folder_beside_a_planted_folder swapped-folder
 }
 
 # Root runs the program with the other user's home (as sudo -E does); that user keeps
