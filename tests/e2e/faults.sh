@@ -598,7 +598,26 @@ a comment after another section's name|[Other] ; mine\nDuration=5000\n
 a continued line|[Settings]\nNote=first\\\nDuration=2026-01-01\nZoom=2\n
 lines that end in CR alone|[Other]\rA=1\r[Settings]\rZoom=2\r
 a quoted value over two lines|[Settings]\nNote="a\nDuration=b"\n
+a form feed before the section's header|[Other]\nDuration=5000\n\f[Settings]\nDuration=x\n
+a vertical tab and a form feed before '='|[Settings]\nDuration\v=\nZoom\f=2\n
+two byte-order marks|\xef\xbb\xbf\xef\xbb\xbf[Settings]\nDuration=\nZoom=2\n
 ROWS
+}
+
+# One 65,536-byte section name over 10,000 short keys: 95 KB that QSettings would take seconds
+# and gigabytes to read, as each key carries the whole name. The bytes' shape is judged first:
+# the window comes at once, with the memory of any start, and the file stays as it was.
+costly_file_is_not_read() {
+    fresh_home costly-shape
+    { printf '['; head -c 65536 /dev/zero | tr '\0' s; printf ']\n'; seq -f 'k%g=' 10000; } >"$settings"
+    local before pid main peak
+    before=$(sha256sum <"$settings")
+    start
+    pid=$last_pid
+    main=$(wait_for "$MainTitle") || return 1
+    peak=$(sed -n 's/^VmHWM:[^0-9]*\([0-9]*\).*/\1/p' "/proc/$pid/status")
+    [ "$peak" -lt 204800 ] || { echo "  peak memory $peak kB" >&2; return 1; }
+    exit_normally "$pid" "$main" && [ "$(sha256sum <"$settings")" = "$before" ]
 }
 
 # A comment after the section's name, and a date 42 days old: the reminder comes, and the new
@@ -1089,6 +1108,7 @@ case_limit=240 run_case "another user swaps the configuration folder for a link"
 case_limit=240 run_case "root in a user's home, the user swapping the file for a link" roots_run_in_a_users_home
 case_limit=240 run_case "another user swaps a FIFO in for the settings file" swapped_fifo_never_blocks
 case_limit=240 run_case "another user swaps the runtime folder for a link" swapped_runtime_folder_is_not_used
+run_case "a file QSettings would take seconds and gigabytes to read" costly_file_is_not_read
 run_case "a stale save lock, and a FIFO or a link to /dev/zero beside it" stale_save_lock_and_odd_removal_lock
 run_case "root leaves nothing in a user's home" root_leaves_nothing_in_a_users_home
 run_case "a settings file in a group the user is not in" group_that_cannot_be_kept

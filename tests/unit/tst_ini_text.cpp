@@ -196,7 +196,7 @@ void tst_IniText::meansWhatQSettingsReads_data()
     QTest::newRow("a vertical tab before the header")
         << QByteArray("[Other]\nA=1\n\v[Settings]\nDuration=2026-01-01\n") << 2;
     QTest::newRow("a form feed and a vertical tab between a key and '='")
-        << QByteArray("[Settings]\nDuration\f=2026-01-01\nZoom\v=2\n") << 2;
+        << QByteArray("[Settings]\nDuration\f=2026-01-01\nZoom\v=2\n") << 1;
     QTest::newRow("two byte-order marks")
         << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[Settings]\nDuration=2026-01-01\nZoom=2\n") << 2;
     QTest::newRow("invalid UTF-8 in names and values")

@@ -67,9 +67,10 @@ struct Edit
     QByteArray text;
 };
 
+// Space within a line, as a text editor shows it.
 constexpr bool isBlank(char c)
 {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\f' || c == '\v';
 }
 
 // The edits to try, most likely first: the key's value rewritten on the last lines that name
