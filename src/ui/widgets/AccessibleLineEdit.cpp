@@ -152,9 +152,10 @@ void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QStri
     if (edit->isReadOnly() || !edit->isEnabled())
         return;
     const auto *rules = dynamic_cast<const TypingRules *>(edit);
-    for (const char32_t character : text.toUcs4()) {
-        if (character < U' ' || character == U'\x7f'
-            || (rules && rules->refusesCharacter(character)))
+    // By its UTF-16 units, as the boxes judge typed keys.
+    for (const QChar character : text) {
+        const char32_t unit = character.unicode();
+        if (unit < U' ' || unit == U'\x7f' || (rules && rules->refusesCharacter(unit)))
             return;
     }
     const int length = characterCount();
