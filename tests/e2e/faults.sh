@@ -558,18 +558,7 @@ others_bus_is_not_used() {
     mkdir -m 1777 "$shared"
     new_other_user
     chown "$other_user" "$user_home"
-    setpriv --reuid "$other_user" --regid "$other_user" --clear-groups /usr/bin/python3 -c '
-import socket, sys
-server = socket.socket(socket.AF_UNIX)
-server.bind(sys.argv[1])
-server.listen(8)
-held = []
-while True:
-    connection, _ = server.accept()
-    held.append(connection)
-    with open(sys.argv[2], "a") as log:
-        log.write("connected\n")
-' "$shared/bus" "$user_home/bus.log" &
+    listen_as_other_user "$shared/bus" "$user_home/bus.log" &
     for _ in $(seq 50); do [ -S "$shared/bus" ] && break; sleep 0.1; done
     [ -S "$shared/bus" ] || { echo "  no socket" >&2; return 1; }
     DBUS_SESSION_BUS_ADDRESS='' XDG_RUNTIME_DIR=$shared QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
@@ -910,9 +899,7 @@ runtime_beside_a_planted_folder() {
     listen_on "$parent/run/bus" "$parent.ours.log" >/dev/null 2>&1 &
     mkdir "$parent-trap"
     chown "$other_user:$other_user" "$parent-trap"
-    setpriv --reuid "$other_user" --regid "$other_user" --clear-groups \
-        bash -c "$(declare -f listen_on); listen_on '$parent-trap/bus' '$parent-trap/connections'" \
-        >/dev/null 2>&1 &
+    listen_as_other_user "$parent-trap/bus" "$parent-trap/connections" >/dev/null 2>&1 &
     ln -s "$parent-trap" "$parent/planted"
     chown -h "$other_user:$other_user" "$parent/planted"
     for _ in $(seq 100); do [ -S "$parent/run/bus" ] && [ -S "$parent-trap/bus" ] && break; sleep 0.1; done
@@ -934,6 +921,12 @@ while True:
     with open(sys.argv[2], "a") as log:
         log.write("connected\n")
 ' "$1" "$2"
+}
+
+# The same, as the other user.
+listen_as_other_user() {
+    exec setpriv --reuid "$other_user" --regid "$other_user" --clear-groups \
+        bash -c "$(declare -f listen_on)"'; listen_on "$1" "$2"' bash "$1" "$2"
 }
 
 not_connected_to_the_trap() {

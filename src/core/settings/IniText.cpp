@@ -36,9 +36,10 @@ struct Reading
 std::atomic<qint64> copiesMade = 0;
 
 // QSettings reading a private copy of the text: a file in memory that no other process can
-// reach, named by this process's view of its descriptor. nullopt when the text is not readable
-// or the copy cannot be made.
-std::optional<Reading> read(QByteArrayView text, const QString &name)
+// reach, named by this process's view of its descriptor. Every key is listed only when asked
+// for: the date alone is read at every start. nullopt when the text is not readable or the copy
+// cannot be made.
+std::optional<Reading> read(QByteArrayView text, const QString &name, bool everyKey)
 {
     if (!readable(text))
         return std::nullopt;
@@ -51,7 +52,7 @@ std::optional<Reading> read(QByteArrayView text, const QString &name)
         && ::futimens(fd, times) == 0 && QFile::exists(path)) {
         const QSettings settings(path, QSettings::IniFormat);
         reading = Reading{settings.value(name), {}};
-        for (const QString &key : settings.allKeys())
+        for (const QString &key : everyKey ? settings.allKeys() : QStringList())
             reading->keys.insert(key, settings.value(key));
     }
     if (fd >= 0)
@@ -167,7 +168,7 @@ bool readable(QByteArrayView text)
 
 std::optional<QString> value(QByteArrayView text, const QString &section, const QString &key)
 {
-    const std::optional<Reading> reading = read(text, section + u'/' + key);
+    const std::optional<Reading> reading = read(text, section + u'/' + key, false);
     if (!reading)
         return std::nullopt;
     return reading->asked.typeId() == QMetaType::QString ? reading->asked.toString() : QString();
@@ -177,7 +178,7 @@ std::optional<QByteArray> withValue(QByteArrayView text, const QString &section,
                                     const QString &value)
 {
     const QString name = section + u'/' + key;
-    std::optional<Reading> before = read(text, name);
+    std::optional<Reading> before = read(text, name, true);
     if (!before)
         return std::nullopt;
     // Whichever way QSettings is asked, it finds the new value, and every other key as it was.
@@ -185,7 +186,7 @@ std::optional<QByteArray> withValue(QByteArrayView text, const QString &section,
     for (const Edit &edit : edits(text, section.toUtf8(), key.toUtf8(), value.toUtf8())) {
         QByteArray candidate = text.toByteArray();
         candidate.replace(edit.at, edit.length, edit.text);
-        const std::optional<Reading> after = read(candidate, name);
+        const std::optional<Reading> after = read(candidate, name, true);
         if (after && after->asked == QVariant(value) && after->keys == before->keys)
             return candidate;
     }

@@ -38,6 +38,8 @@ public:
 
     [[nodiscard]] bool valid() const { return m_fd >= 0; }
     [[nodiscard]] int get() const { return m_fd; }
+    // Hands the descriptor over to the caller, who closes it.
+    [[nodiscard]] int release() { return std::exchange(m_fd, -1); }
 
 private:
     int m_fd = -1;

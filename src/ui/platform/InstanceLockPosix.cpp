@@ -1,5 +1,6 @@
 #include "InstanceLock.h"
 
+#include "Descriptor.h"
 #include "PrivateFolder.h"
 
 #include <QFile>
@@ -15,35 +16,25 @@ namespace rori {
 
 namespace {
 
-// A folder named by the environment, as its bytes, when it is an absolute path; else the
-// fallback.
-QByteArray folderFromEnvironment(const char *variable, const QByteArray &fallback = {})
-{
-    QByteArray folder = qgetenv(variable);
-    if (!folder.startsWith('/'))
-        return fallback;
-    while (folder.size() > 1 && folder.endsWith('/'))
-        folder.chop(1);
-    return folder;
-}
-
 // The runtime folder when it is the user's own; else a folder of the user's own in the
 // temporary folder, made private on first use; else, when another user has taken that name
 // first, one in the user's cache folder. Names are kept as bytes: a name that is not valid
 // UTF-8 would come back from a QString as a look-alike folder.
 QByteArray lockFolder(const QByteArray &name)
 {
-    const QByteArray runtime = folderFromEnvironment("XDG_RUNTIME_DIR");
+    const QByteArray runtime = PrivateFolder::fromEnvironment("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && PrivateFolder::isPrivate(runtime))
         return runtime;
-    const QByteArray temporary = folderFromEnvironment("TMPDIR", QByteArrayLiteral("/tmp")) + '/'
-                                 + name + '-' + QByteArray::number(::getuid());
+    QByteArray temporary = PrivateFolder::fromEnvironment("TMPDIR");
+    if (temporary.isEmpty())
+        temporary = "/tmp";
+    temporary += '/' + name + '-' + QByteArray::number(::getuid());
     ::mkdir(temporary.constData(), 0700);
     if (PrivateFolder::isPrivate(temporary))
         return temporary;
-    QByteArray cache = folderFromEnvironment("XDG_CACHE_HOME");
+    QByteArray cache = PrivateFolder::fromEnvironment("XDG_CACHE_HOME");
     if (cache.isEmpty()) {
-        const QByteArray home = folderFromEnvironment("HOME");
+        const QByteArray home = PrivateFolder::fromEnvironment("HOME");
         if (home.isEmpty())
             return QByteArray();
         cache = home + "/.cache";
@@ -79,25 +70,19 @@ bool InstanceLock::takeLockFile(const QString &key)
     if (folder.isEmpty())
         return true;
     const QByteArray path = folder + '/' + name + ".lock";
-    const int fd = ::open(path.constData(),
-                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return true;
+    Descriptor file(::open(
+        path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
     struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
-        ::close(fd);
+    if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)
+        || info.st_uid != ::geteuid())
         return true;
-    }
     int locked;
     do {
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+        locked = ::flock(file.get(), LOCK_EX | LOCK_NB);
     } while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-        const bool heldByAnother = errno == EWOULDBLOCK;
-        ::close(fd);
-        return !heldByAnother;
-    }
-    m_lockDescriptor = fd;
+    if (locked != 0)
+        return errno != EWOULDBLOCK;
+    m_lockDescriptor = file.release();
     return true;
 }
 

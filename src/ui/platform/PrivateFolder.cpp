@@ -17,17 +17,12 @@ bool trustedOwner(const struct stat &info)
     return info.st_uid == 0 || info.st_uid == ::geteuid();
 }
 
-bool othersMayWrite(const struct stat &folder)
-{
-    return (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (folder.st_mode & S_ISVTX) == 0;
-}
-
 bool fixedFrom(const QByteArray &path, int links)
 {
     constexpr int MostLinks = 8;
     struct stat folder;
     if (!path.startsWith('/') || links > MostLinks || ::lstat("/", &folder) != 0
-        || !trustedOwner(folder) || othersMayWrite(folder))
+        || !trustedOwner(folder) || othersCanReplace(folder))
         return false;
     const QByteArrayList parts = path.split('/');
     QByteArray reached;
@@ -54,7 +49,7 @@ bool fixedFrom(const QByteArray &path, int links)
                 rest += '/' + parts.at(j);
             return fixedFrom(rest, links + 1);
         }
-        if (i + 1 < parts.size() && (!S_ISDIR(info.st_mode) || othersMayWrite(info)))
+        if (i + 1 < parts.size() && (!S_ISDIR(info.st_mode) || othersCanReplace(info)))
             return false;
         reached = next;
     }
@@ -62,6 +57,21 @@ bool fixedFrom(const QByteArray &path, int links)
 }
 
 } // namespace
+
+QByteArray fromEnvironment(const char *variable)
+{
+    QByteArray folder = qgetenv(variable);
+    if (!folder.startsWith('/'))
+        return QByteArray();
+    while (folder.size() > 1 && folder.endsWith('/'))
+        folder.chop(1);
+    return folder;
+}
+
+bool othersCanReplace(const struct stat &folder)
+{
+    return (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (folder.st_mode & S_ISVTX) == 0;
+}
 
 bool isFixed(const QByteArray &path)
 {

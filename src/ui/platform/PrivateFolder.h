@@ -2,8 +2,18 @@
 
 #include <QByteArray>
 
+struct stat;
+
 // Folders that only this user can change, on systems where other users share the machine.
 namespace rori::PrivateFolder {
+
+// A folder named by the environment variable, as its bytes (whatever their encoding), when it
+// is an absolute path; else empty.
+[[nodiscard]] QByteArray fromEnvironment(const char *variable);
+
+// Whether another user can put another entry in the folder in place of one of this user's:
+// the folder is writable by others and not sticky.
+[[nodiscard]] bool othersCanReplace(const struct stat &folder);
 
 // Whether no one but this user and root can change what the absolute path leads to: every
 // folder on the way belongs to one of them and, where others may write to it, is sticky, so

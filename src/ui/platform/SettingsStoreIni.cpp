@@ -1,6 +1,7 @@
 #include "SettingsStore.h"
 
 #include "Descriptor.h"
+#include "PrivateFolder.h"
 
 #include "settings/IniText.h"
 
@@ -34,8 +35,8 @@ constexpr int MostLinks = 8;
 // are used as they are, whatever their encoding.
 QByteArray configurationFolder()
 {
-    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
-    if (config.startsWith('/'))
+    if (const QByteArray config = PrivateFolder::fromEnvironment("XDG_CONFIG_HOME");
+        !config.isEmpty())
         return config;
     QByteArray home = qgetenv("HOME");
     if (home.isEmpty()) {
@@ -48,13 +49,6 @@ QByteArray configurationFolder()
     return home + "/.config";
 }
 
-// Whether another user can put another entry in the folder in place of one of this user's:
-// the folder is writable by others and not sticky.
-bool othersCanReplace(const struct stat &folder)
-{
-    return (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (folder.st_mode & S_ISVTX) == 0;
-}
-
 // A link is followed only where the user alone could have made it: the user's own, in a folder
 // where no one else can put another in its place. Another user's link would otherwise lead a
 // save into any file the user can write. Its target, or nothing.
@@ -64,7 +58,7 @@ QByteArray trustedTarget(int folder, const QByteArray &name, int links)
     struct stat parent;
     if (links >= MostLinks || ::fstatat(folder, name.constData(), &link, AT_SYMLINK_NOFOLLOW) != 0
         || !S_ISLNK(link.st_mode) || link.st_uid != ::geteuid() || ::fstat(folder, &parent) != 0
-        || othersCanReplace(parent))
+        || PrivateFolder::othersCanReplace(parent))
         return QByteArray();
     // One byte more than the link's length tells a target that is not the whole of it.
     char target[PATH_MAX];

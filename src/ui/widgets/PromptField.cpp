@@ -76,7 +76,7 @@ void PromptLineEdit::focusOutEvent(QFocusEvent *event)
 
 void PromptLineEdit::keyPressEvent(QKeyEvent *event)
 {
-    if (m_refuses && !event->text().isEmpty() && m_refuses(event->text().front().unicode())) {
+    if (!event->text().isEmpty() && refusesCharacter(event->text().front().unicode())) {
         event->accept();
         emit keyRefused();
         return;
