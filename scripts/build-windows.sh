@@ -28,10 +28,7 @@ source scripts/identity.sh
 name=$(identity name "$build")
 version=$(identity version "$build")
 title=$(identity title "$build")
-vendor=$(identity vendor "$build")
-homepage=$(identity homepage "$build")
 copyright=$(identity copyright "$build")
-running_mutex=$(identity running_mutex "$build")
 dist=$build/dist
 folder=$dist/$name
 rm -rf "$dist"
@@ -101,36 +98,6 @@ find "$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 (cd "$dist" && find "$name" | LC_ALL=C sort |
     TZ=UTC zip -qX -@ "$name-$version-windows-x64.zip")
 
-# The installer names each file it installs, and its uninstaller removes exactly those.
-source=$(realpath "$folder")
-windows_path() { local path=${1#.}; printf '$INSTDIR%s' "${path//\//\\}"; }
-mapfile -t folders < <(cd "$folder" && find . -type d | LC_ALL=C sort)
-mapfile -t files < <(cd "$folder" && find . -type f | LC_ALL=C sort)
-{
-    for dir in "${folders[@]}"; do
-        printf 'SetOutPath "%s"\n' "$(windows_path "$dir")"
-        for file in "${files[@]}"; do
-            if [ "$(dirname "$file")" = "$dir" ]; then
-                printf 'File "%s"\n' "$source/${file#./}"
-            fi
-        done
-    done
-} >"$build/files.nsh"
-{
-    for file in "${files[@]}"; do
-        printf 'Delete "%s"\n' "$(windows_path "$file")"
-    done
-    for ((i = ${#folders[@]} - 1; i > 0; i--)); do
-        printf 'RMDir "%s"\n' "$(windows_path "${folders[i]}")"
-    done
-} >"$build/removals.nsh"
-# Apps & features shows the size in KiB.
-size=$(find "$folder" -type f -printf '%s\n' | awk '{ total += $1 } END { print int((total + 1023) / 1024) }')
-makensis -V2 -DNAME="$name" -DVERSION="$version" -DFILES="$(realpath "$build/files.nsh")" \
-    -DREMOVALS="$(realpath "$build/removals.nsh")" \
-    -DTITLE="$title" -DVENDOR="$vendor" -DHOMEPAGE="$homepage" -DCOPYRIGHT="$copyright" \
-    -DRUNNING_MUTEX="$running_mutex" -DSIZE_KIB="$size" \
-    -DICON="$(realpath resources/windows/rori.ico)" \
-    -DOUTFILE="$(realpath "$dist")/$name-$version-setup.exe" scripts/windows/installer.nsi
+scripts/windows/installer.sh "$build" "$folder" "$(realpath "$dist")/$name-$version-setup.exe"
 echo "Built in $dist:"
 ls -1 "$dist" "$folder"
