@@ -7,6 +7,7 @@
 #                                        RORI_SCREENSHOT: where to save the main window, if set)
 set -uo pipefail
 dist=$(realpath "$1")
+repository=$(realpath "$(dirname "$0")/../..")
 # The names of the files come from the build; what the user sees is written out below.
 # shellcheck source=scripts/identity.sh
 source "$(dirname "$0")/../../scripts/identity.sh"
@@ -64,6 +65,26 @@ uninstall_value() {
     "$wine" reg query "HKCU\\$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
         sed -n "s/.*$1 *REG_[A-Z_]* *//p"
 }
+
+# Starts the uninstaller as the entry's string named (UninstallString or QuietUninstallString)
+# says, the way deployment tools and Apps & features start it: a quoted program and its
+# arguments, started as a process is started. Ends with the uninstaller's exit status.
+run_uninstall_string() {
+    local command program arguments
+    command=$(uninstall_value "$1")
+    [[ $command == \"* ]] || return 255
+    program=${command#\"}
+    program=${program%%\"*}
+    read -r -a arguments <<<"${command#\"$program\"}"
+    "$wine" "$program" "${arguments[@]}" >/dev/null 2>&1
+}
+quiet_uninstall() {
+    run_uninstall_string QuietUninstallString
+    echo $?
+}
+
+# A file of this machine's as Windows names it (Wine's drive Z is the root).
+z_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 # A folder under the prefix's drive C as Windows names it.
 drive_c_path() {
@@ -213,6 +234,7 @@ check "without a usable TEMP a second start is still refused" second_start_refus
 
 # The installer's pages add their own name to the title; its message boxes have the title alone.
 SetupTitle='^DU Vazavazuder Aror Erovidudad Setup'
+UninstallTitle='^DU Vazavazuder Aror Erovidudad Uninstall'
 
 # Runs the installer silently with the arguments given; prints its exit status.
 setup_status() {
@@ -311,6 +333,36 @@ disk_full_leaves_nothing() {
 }
 check "a drive that fills up: status 4, and what was copied is removed" disk_full_leaves_nothing
 
+# Runs the installer silently from a batch file, as a deployment script does, with its arguments
+# written as given: a batch file hands the installer its line as it stands, quotes and all.
+# Prints the exit status.
+setup_line() {
+    printf '@"%s" /S %s\r\n@exit /b %%ERRORLEVEL%%\r\n' "$(z_path "$setup")" "$1" >"$work/deploy.cmd"
+    "$wine" cmd /c "$(z_path "$work/deploy.cmd")" >/dev/null 2>&1
+    echo $?
+}
+# Everything on drive C but Windows' own folder.
+drive_c() { (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -print | LC_ALL=C sort); }
+
+# A /D= the installer cannot use exactly as given: status 5, and nothing written anywhere. From
+# 208 characters on, an update's staged files would pass Windows' path length; at 250 the
+# uninstaller could not even be started.
+given_folder_refused() {
+    local given status outcome=0 before
+    touch "$WINEPREFIX/drive_c/Blocked"
+    before=$(drive_c)
+    for given in '/D="C:\Quoted Dir"' '/D=Relative Dir' '/D=C:\Blocked' '/D=C:\Blocked\Sub' \
+        '/d=C:\Lower' '/D=C:\Steps\..\Program' "/D=C:\\$(printf 'L%.0s' $(seq 205))" \
+        "/D=C:\\$(printf 'L%.0s' $(seq 247))"; do
+        status=$(setup_line "$given")
+        [ "$status" -eq 5 ] || { echo "  ${given:0:40}: exit status $status" >&2; outcome=1; }
+    done
+    [ "$(drive_c)" = "$before" ] || { echo "  something was written on drive C" >&2; outcome=1; }
+    rm "$WINEPREFIX/drive_c/Blocked"
+    installs_nothing_anywhere && return $outcome
+}
+check "a /D= folder that cannot be used as given: status 5, and nothing written" given_folder_refused
+
 "$wine" "$setup" /S >/dev/null 2>&1
 installed=$(find "$WINEPREFIX/drive_c/users" -path "*/AppData/Local/Programs/$name/$name.exe" \
     -print -quit)
@@ -349,18 +401,6 @@ refused_update() { refuses "$setup" && unchanged; }
 check "an update refuses to run beside the installed program: status 2 and nothing changed" \
     refused_update
 
-# What deployment tools run: the entry's quiet uninstall string, a quoted program and its
-# arguments, started as a process is started; prints its exit status.
-quiet_uninstall() {
-    local command program arguments
-    command=$(uninstall_value QuietUninstallString)
-    [[ $command == \"* ]] || { echo 255; return; }
-    program=${command#\"}
-    program=${program%%\"*}
-    read -r -a arguments <<<"${command#\"$program\"}"
-    "$wine" "$program" "${arguments[@]}" >/dev/null 2>&1
-    echo $?
-}
 refused_uninstall() {
     local status
     status=$(quiet_uninstall)
@@ -369,6 +409,24 @@ refused_uninstall() {
 }
 check "the quiet uninstall string refuses to run beside the program: status 2, nothing removed" \
     refused_uninstall
+
+# The plain uninstall string, as Apps & features runs it, while the program runs: the caller
+# waits while the user is asked to close the program, and Cancel gives it status 2, with
+# nothing removed.
+plain_uninstall_waits() {
+    run_uninstall_string UninstallString &
+    local caller=$! box status
+    box=$(wait_for "$UninstallTitle") || { kill "$caller" 2>/dev/null; return 1; }
+    kill -0 "$caller" 2>/dev/null ||
+        { echo "  the caller had its status before the user answered" >&2; return 1; }
+    press "$box" Escape
+    wait "$caller"
+    status=$?
+    [ "$status" -eq 2 ] || { echo "  exit status $status" >&2; return 1; }
+    unchanged
+}
+check "the plain uninstall string waits for the user's answer: Cancel gives status 2" \
+    plain_uninstall_waits
 
 stop_wine() {
     kill "$1" 2>/dev/null
@@ -396,19 +454,12 @@ removed() {
     return 1
 }
 
-# A restart as Windows makes one: every process of the session ends, the uninstaller's included,
-# and only then does the boot carry out the removals left for it. Booting at once may race the
-# server's release of the uninstaller's file, or land in the server's shutdown and fail at once.
-# What the boot was to do, and its warnings, go to restart.log.
-restart() {
-    "$wine" reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
-        /v PendingFileRenameOperations >"$work/restart.log" 2>&1
-    /usr/lib/wine/wineserver -w
-    WINEDEBUG=warn+wineboot "$wine" wineboot -r >>"$work/restart.log" 2>&1
-}
+# Waits for every Wine process to end: the uninstaller's copy that removes it, say.
+settled() { /usr/lib/wine/wineserver -w; }
 
 # The quiet uninstall string returns once the program is removed, with status 0. Run in place,
-# the uninstaller's own file cannot go while it runs: it and the folder go at the next restart.
+# the uninstaller's own file cannot go while it runs: a copy of it removes it, and the folder,
+# once it has ended.
 uninstalled() {
     local folder status
     folder=$(dirname "$installed")
@@ -418,13 +469,8 @@ uninstalled() {
         { echo "  left when it returned: $(ls -A "$folder")" >&2; return 1; }
     [ ! -e "$shortcut" ] && [ -n "$(stored_date)" ] &&
         ! "$wine" reg query "HKCU\\$uninstall_key" >/dev/null 2>&1 || return 1
-    local booted=0
-    restart || booted=$?
-    removed "$folder" || {
-        echo "  left after a restart (status $booted): $(ls -A "$folder"); the boot's log:" >&2
-        sed 's/^/    /' "$work/restart.log" >&2
-        return 1
-    }
+    settled
+    [ ! -e "$folder" ] || { echo "  left: $(ls -A "$folder")" >&2; return 1; }
 }
 check "the quiet uninstall string waits for the removal, keeps the stored date, status 0" \
     uninstalled
@@ -432,9 +478,12 @@ check "the quiet uninstall string waits for the removal, keeps the stored date, 
 update_in_place() {
     local custom="$WINEPREFIX/drive_c/Tools/Rori"
     "$wine" "$setup" /S '/D=C:\Tools\Rori' >/dev/null 2>&1 || return 1
+    local first
+    first=$(files_of "$custom")
     "$wine" "$setup" /S >/dev/null 2>&1 || return 1
     local outcome=0
-    [ -f "$custom/$name.exe" ] &&
+    # The staged files took the earlier ones' places, and nothing of the exchange is left.
+    [ "$(files_of "$custom")" = "$first" ] && [ ! -e "$custom/~new" ] && [ ! -e "$custom/~old" ] &&
         [ -z "$(find "$WINEPREFIX/drive_c/users" -path "*/Programs/$name" -print -quit)" ] &&
         [ "$(uninstall_value InstallLocation)" = 'C:\Tools\Rori' ] || outcome=1
     "$wine" "$custom/Uninstall.exe" /S >/dev/null 2>&1
@@ -442,6 +491,95 @@ update_in_place() {
     return "$outcome"
 }
 check "an update goes where the program was installed, a folder of the user's own" update_in_place
+
+# What an installation in a folder is: its files, its entry and its shortcut.
+installation() {
+    files_of "$1"
+    "$wine" reg query "HKCU\\$uninstall_key" 2>/dev/null | tr -d '\r'
+    find "$WINEPREFIX/drive_c/users" -name "$shortcut_name" -exec sha256sum {} +
+}
+
+# Uninstalls what the entry records, waits until nothing is left of it, and tells whether the
+# folder went.
+uninstall_from() {
+    quiet_uninstall >/dev/null
+    settled
+    [ ! -e "$1" ] && installs_nothing_anywhere
+}
+
+# The longest folder the installer takes, 207 characters: installed, updated (its staged files
+# have the longest paths), and uninstalled by the quiet uninstall string started from it.
+long_folder_works() {
+    local long status
+    long=$(printf 'L%.0s' $(seq 204))
+    status=$(setup_line "/D=C:\\$long")
+    [ "$status" -eq 0 ] || { echo "  install: exit status $status" >&2; return 1; }
+    status=$(setup_status)
+    [ "$status" -eq 0 ] || { echo "  update: exit status $status" >&2; return 1; }
+    [ -f "$WINEPREFIX/drive_c/$long/platforms/qwindows.dll" ] && uninstall_from "$WINEPREFIX/drive_c/$long"
+}
+check "a 207-character folder: installed, updated, and uninstalled by its string" long_folder_works
+
+# The uninstall string, then at once the installer into the same folder, as a deployment script
+# reinstalls: installed, and the uninstaller's clean-up leaves the new installation whole.
+reinstall_at_once() {
+    local folder="$WINEPREFIX/drive_c/Again/App" status expected
+    "$wine" "$setup" /S '/D=C:\Again\App' >/dev/null 2>&1 || return 1
+    expected=$(files_of "$folder")
+    status=$(quiet_uninstall)
+    [ "$status" -eq 0 ] || { echo "  uninstall: exit status $status" >&2; return 1; }
+    status=$(setup_status '/D=C:\Again\App')
+    [ "$status" -eq 0 ] || { echo "  install: exit status $status" >&2; return 1; }
+    settled
+    [ "$(files_of "$folder")" = "$expected" ] || { echo "  not whole: $(ls -A "$folder")" >&2; return 1; }
+    uninstall_from "$folder"
+}
+check "uninstalled, then installed at once into the same folder: status 0, every file there" \
+    reinstall_at_once
+
+# An update that cannot be completed leaves the earlier installation exactly as it was, files,
+# entry and shortcut, with status 6: a file of the earlier installation that cannot be replaced
+# (immutable, as root can make it), and a larger version than its drive has room for.
+failed_update_keeps_the_earlier() {
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "  (an immutable file and a small drive of the test's own need root: tried as root)"
+        return 0
+    fi
+    local folder="$WINEPREFIX/drive_c/Held/App" earlier status outcome=0
+    "$wine" "$setup" /S '/D=C:\Held\App' >/dev/null 2>&1 || return 1
+    earlier=$(installation "$folder")
+    chattr +i "$folder/Qt6Gui.dll"
+    status=$(setup_status)
+    chattr -i "$folder/Qt6Gui.dll"
+    [ "$status" -eq 6 ] || { echo "  a file held: exit status $status" >&2; outcome=1; }
+    [ "$(installation "$folder")" = "$earlier" ] || { echo "  a file held: changed" >&2; outcome=1; }
+    uninstall_from "$folder" || outcome=1
+
+    # The larger version: the same files and 12 MB that do not compress, packed as the build
+    # packs the release. The drive holds the earlier installation with less than that to spare.
+    local larger="$work/larger/$name" drive="$work/small"
+    mkdir -p "$work/larger"
+    cp -r "$dist/$name" "$larger"
+    head -c 12M /dev/urandom >"$larger/padding.bin"
+    local larger_setup="$work/larger/$name-larger-setup.exe"
+    "$repository/scripts/windows/installer.sh" "$dist/.." "$larger" "$larger_setup" >/dev/null ||
+        return 1
+    mkdir -p "$drive"
+    mount -t tmpfs -o size=32m tmpfs "$drive" || return 1
+    ln -sfn "$drive" "$WINEPREFIX/dosdevices/r:"
+    "$wine" "$setup" /S '/D=R:\App' >/dev/null 2>&1 || outcome=1
+    earlier=$(installation "$drive/App")
+    "$wine" "$larger_setup" /S >/dev/null 2>&1
+    status=$?
+    [ "$status" -eq 6 ] || { echo "  a full drive: exit status $status" >&2; outcome=1; }
+    [ "$(installation "$drive/App")" = "$earlier" ] || { echo "  a full drive: changed" >&2; outcome=1; }
+    uninstall_from "$drive/App" || outcome=1
+    rm "$WINEPREFIX/dosdevices/r:"
+    umount "$drive"
+    return $outcome
+}
+check "an update that fails keeps the earlier installation as it was: status 6" \
+    failed_update_keeps_the_earlier
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
