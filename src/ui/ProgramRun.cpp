@@ -61,7 +61,7 @@ void ProgramRun::showPromotion()
         m_promotion = new PromotionWindow(m_platform);
         m_promotion->setAttribute(Qt::WA_DeleteOnClose);
         // On the monitor where the user left the main window.
-        Appearance::centreOnScreen(m_promotion, m_main);
+        Appearance::placeOnScreen(m_promotion, m_main);
         connect(m_promotion, &PromotionWindow::endProgram, this, &ProgramRun::endProgram);
     }
     m_promotion->show();

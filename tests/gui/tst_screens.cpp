@@ -27,7 +27,7 @@ constexpr char Screens[] = R"({
     "screens": [
         {"name": "a-primary-right", "x": 1280, "y": 0, "width": 1280, "height": 1024},
         {"name": "b-left", "x": 0, "y": 0, "width": 1280, "height": 1024},
-        {"name": "c-small", "x": 0, "y": 1024, "width": 683, "height": 384}
+        {"name": "c-small", "x": 0, "y": 1024, "width": 683, "height": 340}
     ]
 })";
 
@@ -73,7 +73,7 @@ private slots:
     void promotionOpensWhereTheMainWindowWas_data();
     void promotionOpensWhereTheMainWindowWas();
     void boxWithoutOwnerOpensOnThePrimaryScreen();
-    void windowLargerThanTheScreenKeepsItsTitleBarOnIt();
+    void windowsFitASmallScreen();
 };
 
 void tst_Screens::initTestCase()
@@ -157,26 +157,107 @@ void tst_Screens::boxWithoutOwnerOpensOnThePrimaryScreen()
                             .arg(shown.center().y())));
 }
 
-void tst_Screens::windowLargerThanTheScreenKeepsItsTitleBarOnIt()
+namespace {
+
+// Whether the whole of the control shows: no container it lies in cuts any of it off.
+bool wholeInView(const QWidget *control)
 {
-    // 683 by 384 pixels free: the main window is taller, the promotion window wider.
+    QRect shown = control->rect();
+    for (const QWidget *inner = control; !inner->isWindow(); inner = inner->parentWidget()) {
+        shown.translate(inner->pos());
+        if (!inner->parentWidget()->rect().contains(shown))
+            return false;
+    }
+    return true;
+}
+
+// Names of the controls Tab reaches, once round, that show whole when it reaches them, in name
+// order.
+QStringList shownAtEachStop(QWidget *window)
+{
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }))
+        return {QStringLiteral("(the window never became active)")};
+    QWidgetList reached;
+    QStringList shown;
+    for (int i = 0; i < 64; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || reached.contains(focus))
+            break;
+        reached << focus;
+        if (wholeInView(focus))
+            shown << focus->objectName();
+    }
+    shown.sort();
+    return shown;
+}
+
+} // namespace
+
+void tst_Screens::windowsFitASmallScreen()
+{
+    // 683 by 340 pixels free, as 1024 by 768 at 144 DPI gives across: the main window is taller
+    // than that, the promotion window wider. Each fits, and every control that shows on a large
+    // screen shows when Tab reaches it here.
     FakePlatform platform;
     platform.settings.insert(QStringLiteral("Settings/Duration"), QStringLiteral("2026-12-10"));
+    QHash<QString, QStringList> large;
+    {
+        ProgramRun run(platform, [] {});
+        QVERIFY(run.start());
+        QVERIFY(QTest::qWaitForWindowExposed(run.mainWindow()));
+        large[QStringLiteral("main")] = shownAtEachStop(run.mainWindow());
+        {
+            AboutDialog about(platform, run.mainWindow());
+            about.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&about));
+            large[QStringLiteral("about")] = shownAtEachStop(&about);
+        }
+        run.mainWindow()->close();
+        QTRY_VERIFY(run.promotionWindow() && run.promotionWindow()->isVisible());
+        large[QStringLiteral("promotion")] = shownAtEachStop(run.promotionWindow());
+        run.endProgram();
+    }
+    QCOMPARE(large.value(QStringLiteral("promotion")).size(), 8);
+
+    const QRect area = screenNamed("c-small")->availableGeometry();
+    const auto fits = [&area](const QWidget *window) {
+        if (area.contains(window->frameGeometry()))
+            return true;
+        qWarning() << window->objectName() << window->frameGeometry() << "is not inside" << area;
+        return false;
+    };
+    // The first window opens on the primary screen, a large one: this one is placed anew as if
+    // opened from a window on the small screen.
+    QWidget origin;
+    origin.resize(100, 100);
+    origin.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&origin));
+    moveTo(&origin, "c-small");
+    {
+        MainWindow main(platform);
+        Appearance::placeOnScreen(&main, &origin);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTRY_VERIFY(fits(&main));
+        QCOMPARE(shownAtEachStop(&main), large.value(QStringLiteral("main")));
+    }
     ProgramRun run(platform, [] {});
     QVERIFY(run.start());
     QVERIFY(QTest::qWaitForWindowExposed(run.mainWindow()));
     moveTo(run.mainWindow(), "c-small");
-    AboutDialog about(platform, run.mainWindow());
-    about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QTRY_VERIFY(centredOn(&about, "c-small"));
-    about.close();
+    {
+        AboutDialog about(platform, run.mainWindow());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QTRY_VERIFY(fits(&about));
+        QCOMPARE(shownAtEachStop(&about), large.value(QStringLiteral("about")));
+    }
     run.mainWindow()->close();
     QTRY_VERIFY(run.promotionWindow() && run.promotionWindow()->isVisible());
-    const QRect area = screenNamed("c-small")->availableGeometry();
-    QTRY_COMPARE(run.promotionWindow()->frameGeometry().topLeft().x(), area.left());
-    QVERIFY(area.contains(run.promotionWindow()->frameGeometry().topLeft()));
-    QVERIFY(run.promotionWindow()->frameGeometry().width() > area.width());
+    QTRY_VERIFY(fits(run.promotionWindow()));
+    QCOMPARE(shownAtEachStop(run.promotionWindow()), large.value(QStringLiteral("promotion")));
     run.endProgram();
 }
 

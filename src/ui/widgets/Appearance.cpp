@@ -1,11 +1,16 @@
 #include "Appearance.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cmath>
@@ -181,6 +186,122 @@ private:
 
 } // namespace
 
+namespace {
+
+// The room a window's frame takes. The window manager tells it only once the window is shown:
+// an open window's frame is the best guess for the next, and without one, a title bar and
+// borders as large as desktops commonly draw them.
+QSize frameExtent(const QWidget *origin)
+{
+    if (origin && origin->window()->isVisible()) {
+        const QWidget *open = origin->window();
+        const QSize extent = open->frameGeometry().size() - open->size();
+        if (extent.width() > 0 && extent.height() > 0)
+            return extent;
+    }
+    return {16, 40};
+}
+
+// The size of a scroll area showing content of the given size in at most room: a scroll bar
+// takes room from the other direction.
+QSize scrolledSize(QSize content, QSize room, int scrollBar)
+{
+    QSize size = content.boundedTo(room);
+    if (size.width() < content.width())
+        size.setHeight(qMin(content.height() + scrollBar, room.height()));
+    if (size.height() < content.height())
+        size.setWidth(qMin(content.width() + scrollBar, room.width()));
+    if (size.width() < content.width())
+        size.setHeight(qMin(content.height() + scrollBar, room.height()));
+    return size;
+}
+
+constexpr int FocusMarkRoom = 4;
+
+QScrollArea *scrollAreaFor(QWidget *content, QWidget *window)
+{
+    auto *scroll = new QScrollArea(window);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control, as in the window that fits.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    // What the window itself was painted with shows between and behind its controls.
+    scroll->viewport()->setBackgroundRole(QPalette::Window);
+    scroll->setWidget(content);
+    // The control that takes the focus, by Tab, a mnemonic or the program, is scrolled into
+    // view with its focus mark.
+    QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget *, QWidget *now) {
+        if (now && scroll->widget() && scroll->widget()->isAncestorOf(now))
+            scroll->ensureWidgetVisible(now, FocusMarkRoom, FocusMarkRoom);
+    });
+    return scroll;
+}
+
+// Moves a window's controls onto a widget of their own, with their places, stacking and tab
+// order, for that widget to be scrolled.
+QWidget *gatherControls(QWidget *window)
+{
+    QWidgetList tabOrder;
+    for (QWidget *next = window->nextInFocusChain(); next != window;
+         next = next->nextInFocusChain()) {
+        if (window->isAncestorOf(next))
+            tabOrder << next;
+    }
+    auto *content = new QWidget;
+    content->setObjectName(window->objectName() + QLatin1StringView("Content"));
+    content->setFixedSize(window->size());
+    for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const bool hidden = control->isHidden();
+        control->setParent(content);
+        control->setHidden(hidden);
+    }
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    return content;
+}
+
+// A window larger than the free area of the screen it opens on (a small screen, a scaled one)
+// would be cut off there, and what lies beyond could not be reached. There its controls scroll
+// inside a window that fits; Tab scrolls to the control it reaches. A window that fits keeps its
+// form exactly.
+void fitOnScreen(QWidget *window, const QScreen *screen, const QWidget *origin)
+{
+    const QSize room = screen->availableGeometry().size() - frameExtent(origin);
+    const int scrollBar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        QWidget *client = main->centralWidget();
+        const int menu = main->menuWidget() ? main->menuWidget()->sizeHint().height() : 0;
+        const QSize clientRoom = room - QSize(0, menu);
+        if (!client || (client->width() <= clientRoom.width()
+                        && client->height() <= clientRoom.height()))
+            return;
+        main->takeCentralWidget();
+        QScrollArea *scroll = scrollAreaFor(client, main);
+        scroll->setFixedSize(scrolledSize(client->size(), clientRoom, scrollBar));
+        main->setCentralWidget(scroll);
+        main->adjustSize();
+        return;
+    }
+    if (window->layout() || (window->width() <= room.width() && window->height() <= room.height()))
+        return;
+    const QSize designed = window->size();
+    QWidget *content = gatherControls(window);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollAreaFor(content, window));
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->setFixedSize(scrolledSize(designed, room, scrollBar));
+}
+
+} // namespace
+
+void placeOnScreen(QWidget *window, const QWidget *origin)
+{
+    if (QScreen *screen = targetScreen(origin))
+        fitOnScreen(window, screen, origin);
+    centreOnScreen(window, origin);
+}
+
 void centreOnScreen(QWidget *window, const QWidget *origin)
 {
     QScreen *screen = targetScreen(origin);
@@ -188,6 +309,8 @@ void centreOnScreen(QWidget *window, const QWidget *origin)
         return;
     window->setScreen(screen);
     centreFrame(window, screen);
+    // Placed again, a window goes where it was placed last.
+    qDeleteAll(window->findChildren<FrameCentring *>(Qt::FindDirectChildrenOnly));
     window->installEventFilter(new FrameCentring(window, screen));
 }
 

@@ -27,4 +27,8 @@ QIcon applicationIcon();
 // (origin), or of the primary screen when it is the first.
 void centreOnScreen(QWidget *window, const QWidget *origin = nullptr);
 
+// As centreOnScreen, for a window laid out as a form: where the form is larger than the screen's
+// free area, its controls scroll inside a window that fits.
+void placeOnScreen(QWidget *window, const QWidget *origin = nullptr);
+
 } // namespace rori::Appearance

@@ -35,7 +35,7 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &AboutDialog::accept);
 
     m_ui->cmdOK->setFocus();
-    Appearance::centreOnScreen(this, parentWidget());
+    Appearance::placeOnScreen(this, parentWidget());
 }
 
 AboutDialog::~AboutDialog() = default;

@@ -56,7 +56,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    Appearance::centreOnScreen(this);
+    Appearance::placeOnScreen(this);
 
     QStringList sexes;
     for (const QLatin1StringView sex : QuestionCatalogue::sexOptions)
