@@ -271,8 +271,8 @@ void fitOnScreen(QWidget *window, const QScreen *screen, const QWidget *origin)
         QWidget *client = main->centralWidget();
         const int menu = main->menuWidget() ? main->menuWidget()->sizeHint().height() : 0;
         const QSize clientRoom = room - QSize(0, menu);
-        if (!client || (client->width() <= clientRoom.width()
-                        && client->height() <= clientRoom.height()))
+        if (!client
+            || (client->width() <= clientRoom.width() && client->height() <= clientRoom.height()))
             return;
         main->takeCentralWidget();
         QScrollArea *scroll = scrollAreaFor(client, main);
