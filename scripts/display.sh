@@ -3,6 +3,7 @@
 # mode, the screenshots, the end-to-end tests and the start-up benchmark.
 #
 # start_xvfb DIR        starts a display on a free number, exports DISPLAY, sets xvfb_pid
+#                       (its screen: $xvfb_screen, default 1280x1024x24)
 # start_window_manager  starts openbox on it, sets wm_pid
 # stop_display          ends both
 # windows TITLE [ROLE]  ids of the visible windows whose title matches the regular expression
@@ -24,7 +25,7 @@ start_xvfb() {
     for _ in 1 2 3 4 5; do
         rm -f "$1/display"
         exec 3>"$1/display"
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
         xvfb_pid=$!
         exec 3>&-
         for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.1; done

@@ -146,17 +146,31 @@ referral_reaches_the_browser() {
 
 # The centre of the window with its frame, as the window manager shows it, against the centre
 # of the screen (no panel takes a part of it here): within a pixel.
-centred_by_frame() {
+# The window's frame on the screen, its left, top, right and bottom edges, and the screen's
+# width and height.
+frame_and_screen() {
     local id=$1 x y w h left right top bottom screen_w screen_h
     eval "$(xwininfo -id "$id" | sed -n 's/^ *Absolute upper-left X: *\(-*[0-9]*\)/x=\1/p;
         s/^ *Absolute upper-left Y: *\(-*[0-9]*\)/y=\1/p; s/^ *Width: *\([0-9]*\)/w=\1/p;
         s/^ *Height: *\([0-9]*\)/h=\1/p')"
     read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     read -r screen_w screen_h < <(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\).*/\1 \2/p')
-    local dx=$(((2 * (x - left) + left + w + right) - screen_w))
-    local dy=$(((2 * (y - top) + top + h + bottom) - screen_h))
+    echo "$((x - left)) $((y - top)) $((x + w + right)) $((y + h + bottom)) $screen_w $screen_h"
+}
+
+centred_by_frame() {
+    local left top right bottom screen_w screen_h
+    read -r left top right bottom screen_w screen_h < <(frame_and_screen "$1")
+    local dx=$((left + right - screen_w)) dy=$((top + bottom - screen_h))
     ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2)) ||
         { echo "  frame centre off by $((dx / 2)), $((dy / 2)) pixels" >&2; return 1; }
+}
+
+inside_the_screen() {
+    local left top right bottom screen_w screen_h
+    read -r left top right bottom screen_w screen_h < <(frame_and_screen "$1")
+    ((left >= 0 && top >= 0 && right <= screen_w && bottom <= screen_h)) ||
+        { echo "  frame from $left,$top to $right,$bottom on a ${screen_w}x$screen_h screen" >&2; return 1; }
 }
 
 # The window manager frames a window a moment after it maps: tries for up to five seconds and
@@ -179,6 +193,33 @@ windows_are_centred_by_their_frames() {
     press "$main" alt+F4
     promotion=$(wait_for_promotion) || return 1
     settles centred_by_frame "$promotion" || return 1
+    press "$promotion" alt+x
+    ended_with "$pid" 0
+}
+
+# Twice the scale on 1280 by 1024 pixels, and 144 DPI (as a desktop sets it, Xft.dpi) on 1024 by
+# 768: the exit window is wider than either screen at its designed size. Every window's frame
+# lies inside the screen.
+windows_fit_the_screen() {
+    fresh_home "fit-$1"
+    store "$(date +%F)"
+    if [ "$1" = scale ]; then
+        export QT_SCALE_FACTOR=2
+    else
+        mkdir "$work/display-$1"
+        xvfb_screen=1024x768x24 start_xvfb "$work/display-$1" && start_window_manager || return 1
+        xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t144\n')"
+    fi
+    start
+    local pid=$last_pid main promotion
+    main=$(wait_for "$MainTitle") || return 1
+    settles inside_the_screen "$main" || return 1
+    press "$main" alt+F4
+    promotion=$(wait_for_promotion) || return 1
+    settles inside_the_screen "$promotion" || return 1
+    if [ -n "${RORI_FIT_SCREENSHOTS:-}" ]; then
+        import -window root "$RORI_FIT_SCREENSHOTS-$1.png"
+    fi
     press "$promotion" alt+x
     ended_with "$pid" 0
 }
@@ -250,6 +291,8 @@ run_case "no reminder within 14 days" quiet_reminder_within_fourteen_days
 run_case "an unreadable stored date is replaced by today" garbage_date_heals
 run_case "a filled referral form reaches the browser" referral_reaches_the_browser
 run_case "the windows are centred by their frames" windows_are_centred_by_their_frames
+run_case "every window fits a 1280 by 1024 screen at twice the scale" windows_fit_the_screen scale
+run_case "every window fits a 1024 by 768 screen at 144 DPI" windows_fit_the_screen dpi
 
 run_case "a key held down opens one page" held_key_opens_one_page
 finish

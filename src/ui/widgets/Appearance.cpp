@@ -265,7 +265,9 @@ QWidget *gatherControls(QWidget *window)
 // form exactly.
 void fitOnScreen(QWidget *window, const QScreen *screen, const QWidget *origin)
 {
-    const QSize room = screen->availableGeometry().size() - frameExtent(origin);
+    // At a fractional scale the screen's size in logical pixels is rounded, up as often as
+    // down: a pixel less is never more than the screen.
+    const QSize room = screen->availableGeometry().size() - frameExtent(origin) - QSize(1, 1);
     const int scrollBar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (auto *main = qobject_cast<QMainWindow *>(window)) {
         QWidget *client = main->centralWidget();
