@@ -582,59 +582,83 @@ void tst_Accessibility::textsContrast()
 
 void tst_Accessibility::focusMarkContrasts_data()
 {
-    QTest::addColumn<QString>("list");
-    QTest::newRow("sex list") << "cboSex";
-    QTest::newRow("answer list") << "cboAnswer_Option";
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<bool>("quiz");
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : {false, true}) {
+        const char *scheme = dark ? "dark" : "light";
+        QTest::addRow("main, details, %s", scheme) << Window::Main << false << dark;
+        QTest::addRow("main, a question, %s", scheme) << Window::Main << true << dark;
+        QTest::addRow("about, %s", scheme) << Window::About << false << dark;
+        QTest::addRow("promotion, %s", scheme) << Window::Promotion << false << dark;
+    }
 }
 
-// What keyboard focus adds to a drop-down list stands out from what is around it: the pixels
-// that focus changes contrast at least 3:1 with the unchanged pixels beside them (for most of
-// them: a dotted mark's dots, a frame's line).
-void tst_Accessibility::focusMarkContrasts()
-{
-    QFETCH(QString, list);
-    Windows w(Window::Main);
-    if (list == u"cboAnswer_Option")
-        startQuiz(w);
-    auto *box = w.child<QComboBox>(list);
-    // The list is reached with the keyboard, as styles draw a focus mark only then: Tab from
-    // the age box, Shift+Tab from the Next Question button.
-    const bool sexList = list == u"cboSex";
-    auto *other = w.child<QWidget>(sexList ? "txtAge" : "cmdNextQuestion");
-    other->setFocus();
-    QTRY_VERIFY(other->hasFocus());
-    const QImage unfocused = box->grab().toImage();
-    QTest::keyClick(other, Qt::Key_Tab, sexList ? Qt::NoModifier : Qt::ShiftModifier);
-    QTRY_VERIFY(box->hasFocus());
-    const QImage focused = box->grab().toImage();
-    QCOMPARE(focused.size(), unfocused.size());
+namespace {
 
-    auto changed = [&](int x, int y) { return focused.pixel(x, y) != unfocused.pixel(x, y); };
-    QList<double> ratios;
-    for (int y = 1; y < focused.height() - 1; ++y) {
-        for (int x = 1; x < focused.width() - 1; ++x) {
-            if (!changed(x, y))
-                continue;
-            double lowest = 21;
-            bool besideUnchanged = false;
-            for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                const QPoint beside = QPoint(x, y) + step;
-                if (changed(beside.x(), beside.y()))
-                    continue;
-                besideUnchanged = true;
-                lowest
-                    = qMin(lowest, contrast(focused.pixelColor(x, y), focused.pixelColor(beside)));
-            }
-            if (besideUnchanged)
-                ratios << lowest;
+// How much of a control keyboard focus changes by 3:1 or more (between the same pixel unfocused
+// and focused), as a share of the area of a line two pixels wide just inside a one-pixel frame
+// around the control: a mark as large as that is visible, a one-pixel line or a tint is not.
+double focusMarkArea(const QImage &unfocused, const QImage &focused)
+{
+    qsizetype marked = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (contrast(focused.pixelColor(x, y), unfocused.pixelColor(x, y)) >= 3.0)
+                ++marked;
         }
     }
-    QVERIFY2(!ratios.isEmpty(), "focus changes nothing that can be seen");
-    std::sort(ratios.begin(), ratios.end());
-    const double median = ratios[ratios.size() / 2];
-    QVERIFY2(median >= 3.0, qPrintable(QStringLiteral("median contrast %1:1 over %2 pixels")
-                                           .arg(median, 0, 'f', 2)
-                                           .arg(ratios.size())));
+    const int ring = 4 * (focused.width() + focused.height()) - 32;
+    return double(marked) / ring;
+}
+
+} // namespace
+
+// Under Fusion, light and dark, every control Tab reaches (buttons, the age box, the lists, the
+// links, the referral fields) shows its focus by a mark at least two pixels wide all round, at
+// 3:1 or more against what was there before.
+void tst_Accessibility::focusMarkContrasts()
+{
+    QFETCH(Window, window);
+    QFETCH(bool, quiz);
+    QFETCH(bool, dark);
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(dark ? test::darkPalette() : m_lightPalette);
+    QStringList faint;
+    QWidgetList stops;
+    {
+        Windows w(window);
+        if (quiz)
+            startQuiz(w);
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *stop = QApplication::focusWidget();
+            if (!stop || stops.contains(stop))
+                break;
+            stops << stop;
+        }
+        for (qsizetype i = 0; i < stops.size(); ++i) {
+            QWidget *stop = stops[i];
+            // The form puts the referral's message below the window's visible area: Tab
+            // reaches it, and no one sees it, focused or not.
+            if (!stop->window()->rect().contains(
+                    QRect(stop->mapTo(stop->window(), QPoint()), stop->size())))
+                continue;
+            QWidget *previous = stops[(i + stops.size() - 1) % stops.size()];
+            previous->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(previous->hasFocus());
+            const QImage unfocused = stop->grab().toImage();
+            QTest::keyClick(previous, Qt::Key_Tab);
+            QTRY_VERIFY(stop->hasFocus());
+            const double area = focusMarkArea(unfocused, stop->grab().toImage());
+            if (area < 1.0)
+                faint << QStringLiteral("%1 %2").arg(stop->objectName()).arg(area, 0, 'f', 2);
+        }
+    }
+    QApplication::setStyle(QStyleFactory::create(before));
+    QVERIFY2(stops.size() >= 3, "Tab reaches fewer than three controls");
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -2,6 +2,7 @@
 
 #include "SettingsStore.h"
 #include "widgets/Appearance.h"
+#include "widgets/ControlStyle.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -54,6 +55,7 @@ MessageAnswer QtPlatform::messageBox(const QString &text, const QString &caption
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    ControlStyle::applyToControls(&box);
     if (!parent) {
         // Qt would put a box without an owner on the monitor under the mouse; it belongs where
         // the program's first window opens.

@@ -1,53 +1,16 @@
 #include "ChoiceBox.h"
 
+#include "ControlStyle.h"
 #include "ScreenReader.h"
 #include "Translation.h"
 
-#include <QPainter>
-#include <QProxyStyle>
-#include <QStyleOptionComboBox>
-
 namespace rori {
-
-namespace {
-
-// The desktop's style, but a list that drops below its box, as the program's lists always do:
-// some styles (Fusion) open it over the box, hiding the question it answers.
-class ListBelowStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_ComboBox_Popup)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-} // namespace
 
 ChoiceBox::ChoiceBox(QWidget *parent)
     : QComboBox(parent)
 {
-    auto *style = new ListBelowStyle;
-    style->setParent(this);
-    setStyle(style);
+    ControlStyle::applyTo(this);
     connect(this, &QComboBox::currentIndexChanged, this, &ChoiceBox::presentChosenEntry);
-}
-
-void ChoiceBox::paintEvent(QPaintEvent *event)
-{
-    QComboBox::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    const QRect entry
-        = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.drawRect(entry.adjusted(0, 0, -1, -1));
 }
 
 void ChoiceBox::presentChosenEntry()

@@ -8,9 +8,7 @@ namespace rori {
 // offers a screen reader no way to learn which entry is chosen, and Orca takes a combo box's
 // change of name as redundant: so the chosen entry is the list's description, which is spoken
 // with the list, and each change of entry while the list has the focus presents the list anew.
-// Its focus mark is a black line around the entry, plain on the light field: the styles' own
-// marks are a dotted frame in the inverse of the window colour (yellow on the blue windows,
-// against the light grey field) or a frame hardly brighter than the list's border.
+// It opens below its box and carries the program's focus mark (ControlStyle).
 class ChoiceBox : public QComboBox
 {
     Q_OBJECT
@@ -22,9 +20,6 @@ public:
     void setValues(const QStringList &values);
     // The chosen entry's value, in the source language whatever the entry shows.
     QString currentValue() const;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void presentChosenEntry();

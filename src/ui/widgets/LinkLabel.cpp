@@ -5,8 +5,7 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 
 namespace rori {
 
@@ -98,10 +97,12 @@ void LinkLabel::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    // The focused link is drawn in reverse, each pixel in its opposite colour: a mark as large as
+    // the link that stands out from whatever it lies on, with the text as legible as before. A
+    // frame would cross the text, which fills the label to its edges.
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Difference);
+    painter.fillRect(rect(), Qt::white);
 }
 
 } // namespace rori

@@ -4,6 +4,7 @@
 #include "ui_AboutDialog.h"
 #include "website/VendorPages.h"
 #include "widgets/Appearance.h"
+#include "widgets/ControlStyle.h"
 #include "widgets/Controls.h"
 
 namespace rori {
@@ -27,6 +28,7 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
     m_ui->lblHomePage->setText(
         tr("Click here to visit http://%1").arg(QLatin1StringView(VendorHost)));
     m_fitting.fit(this);
+    ControlStyle::applyToControls(this);
 
     Controls::openPagesFrom(platform, {
                                           {m_ui->lblHomePage, PageKey::HomePage},

@@ -8,6 +8,7 @@
 #include "referral/PromotionChoice.h"
 #include "ui_MainWindow.h"
 #include "widgets/Appearance.h"
+#include "widgets/ControlStyle.h"
 #include "widgets/Controls.h"
 
 #include <QCloseEvent>
@@ -31,6 +32,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     setWindowRole(objectName());
     setWindowTitle(QString::fromLatin1(WindowTitle));
     m_fitting.fit(this);
+    ControlStyle::applyToControls(this);
 
     connect(m_ui->mnuExit, &QAction::triggered, this, &MainWindow::close);
     connect(m_ui->mnuAbout, &QAction::triggered, this, &MainWindow::showAbout);

@@ -7,6 +7,7 @@
 #include "ui_PromotionWindow.h"
 #include "website/VendorPages.h"
 #include "widgets/Appearance.h"
+#include "widgets/ControlStyle.h"
 #include "widgets/Controls.h"
 #include "widgets/ScreenReader.h"
 
@@ -52,6 +53,7 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
     m_ui->Label2->setText(translated(PromotionChoice::PromotionMessages[message].data()));
     setUpReferralForm();
     m_fitting.fit(this);
+    ControlStyle::applyToControls(this);
 
     // The visit button is a plain push button: it never stays ticked, so each click opens the
     // page exactly once.
