@@ -2,7 +2,11 @@
 # Start-up benchmark: time from starting the process to its main window being mapped on the X
 # server, and peak resident memory, for the program and for two floors on the same Qt, a bare
 # window and a window holding one label, run interleaved on a virtual display; then the
-# program's CPU time over 10 idle seconds.
+# program's CPU time over 10 idle seconds; then the instructions the program and the label
+# window execute from exec until they are idle with their window painted, counted by callgrind
+# (the same count however busy the machine is).
+# Every process meets one session bus started for the run, as on a desktop: Qt asks it for the
+# accessibility bus at every start, and without one a Qt program starts a bus of its own.
 # Usage: bench/startup.sh [build-dir] [rounds]   (default: build, 15 rounds after 3 warm-up rounds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +28,9 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 printf '[Settings]\nDuration=%s\n' "$(date +%F)" >"$XDG_CONFIG_HOME/$name.ini"
+bus_pid=$(dbus-daemon --session --fork --address="unix:path=$work/bus" --print-pid)
+trap 'kill "$bus_pid" 2>/dev/null; stop_display; rm -rf "$work"' EXIT
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
 
 mapwait=$build/bench/mapwait
 program=("$mapwait" "$window_title" "$build/src/$name")
@@ -55,4 +62,27 @@ awk -v pt="$p_time" -v ft="$f_time" -v lt="$l_time" -v pm="$p_mem" -v fm="$f_mem
     printf "%-22s %9.1f %9.1f %9.1f %13.2fx %13.2fx\n", "time to window (ms)", pt / 1000, ft / 1000, lt / 1000, pt / ft, pt / lt
     printf "%-22s %9.1f %9.1f %9.1f %+11.1f MB %+11.1f MB\n", "peak resident (MB)", pm / 1024, fm / 1024, lm / 1024, (pm - fm) / 1024, (pm - lm) / 1024
     printf "CPU time over 10 idle seconds with the main window open: %d ms\n", idle
+}'
+
+# Instructions from exec until the process has its window mapped and has stopped using the CPU
+# (its CPU time unchanged over a second), all threads.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null; }
+instructions() {
+    local title=$1 out="$work/callgrind.out" pid last=-1 now
+    shift
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >/dev/null 2>&1 &
+    pid=$!
+    wait_seconds=120 wait_for "^${title//./\\.}\$" >/dev/null
+    while now=$(cpu_ticks "$pid") && [ "$now" != "$last" ]; do
+        last=$now
+        sleep 1
+    done
+    kill -TERM "$pid"
+    wait "$pid" 2>/dev/null
+    sed -n 's/^totals: *//p' "$out"
+}
+p_count=$(instructions "$window_title" "$build/src/$name")
+l_count=$(instructions Floor "$build/bench/floor" label)
+awk -v p="$p_count" -v l="$l_count" 'BEGIN {
+    printf "instructions to idle (callgrind): program %.1f M, label window %.1f M: %.2fx\n", p / 1e6, l / 1e6, p / l
 }'

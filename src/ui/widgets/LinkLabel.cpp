@@ -50,6 +50,35 @@ LinkLabel::LinkLabel(QWidget *parent)
     setTextFormat(Qt::PlainText);
 }
 
+template <typename Layout> void LinkLabel::asPlainText(Layout layout)
+{
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    layout();
+    setFocusPolicy(policy);
+}
+
+void LinkLabel::setText(const QString &text)
+{
+    asPlainText([this, &text] { QLabel::setText(text); });
+}
+
+void LinkLabel::setAlignment(Qt::Alignment alignment)
+{
+    asPlainText([this, alignment] { QLabel::setAlignment(alignment); });
+}
+
+void LinkLabel::setWordWrap(bool on)
+{
+    asPlainText([this, on] { QLabel::setWordWrap(on); });
+}
+
+void LinkLabel::changeEvent(QEvent *event)
+{
+    // A new font or contents margins lay the text out again.
+    asPlainText([this, event] { QLabel::changeEvent(event); });
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -85,11 +114,19 @@ void LinkLabel::keyReleaseEvent(QKeyEvent *event)
         m_heldKey.released(event);
 }
 
+// QLabel's own focus handling would make the document layout for its links.
+void LinkLabel::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
 void LinkLabel::focusOutEvent(QFocusEvent *event)
 {
     // The key's release goes to whatever has the focus now.
     m_heldKey.forget();
-    QLabel::focusOutEvent(event);
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void LinkLabel::paintEvent(QPaintEvent *event)
