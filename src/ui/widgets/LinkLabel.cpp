@@ -73,6 +73,17 @@ void LinkLabel::setWordWrap(bool on)
     asPlainText([this, on] { QLabel::setWordWrap(on); });
 }
 
+bool LinkLabel::event(QEvent *event)
+{
+    // Polishing and a new style lay the text out too.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+        bool handled = false;
+        asPlainText([this, event, &handled] { handled = QLabel::event(event); });
+        return handled;
+    }
+    return QLabel::event(event);
+}
+
 void LinkLabel::changeEvent(QEvent *event)
 {
     // A new font or contents margins lay the text out again.
