@@ -151,7 +151,8 @@ quiz_rows() {
     heard=$(hear "Tab shift+Tab" 'Enter Age') || failed=1
     [ "$(printf '%s\n' "$heard" | times 'Enter Age')" -eq 1 ] ||
         { echo "  the age box named more than once: $(printf '%s' "$heard" | tr '\n' '|')" >&2; failed=1; }
-    row "Alt+Q on the details page" alt+q 'Question 1 of 6' 'Choose your Current Total' '<160' || failed=1
+    row "Alt+Q on the details page" alt+q 'Question 1 of 6' 'Choose your Current Total' '<160' \
+        -- 'layered pane' || failed=1
     row "Down on question 1" Down '160-199' || failed=1
     row "Alt+Q on question 1" alt+q 'Question 2 of 6' 'Choose your Current HDL' '60\+' || failed=1
     row "Alt+Q on question 2" alt+q 'Question 3 of 6' 'Choose your Current LDL' '<130' || failed=1
@@ -160,7 +161,20 @@ quiz_rows() {
     row "Down on question 5" Down 'No' || failed=1
     row "Alt+Q on question 5" alt+q 'Question 6 of 6' 'Do you smoke' 'Yes' || failed=1
     row "Alt+Q on question 6" alt+q 'Your Rori of Having a Heart Attack' || failed=1
-    row "Alt+M on the result" alt+m 'Personal Details' 'Enter Age' || failed=1
+    row "Alt+M on the result" alt+m 'Personal Details' 'Enter Age' -- 'layered pane' || failed=1
+    return $failed
+}
+
+# The menus and the about window: after a command the focus is spoken again, and the stack
+# that holds the quiz's pages is no "layered pane" to the user.
+menu_rows() {
+    local failed=0
+    row "Help, Visit Us Online (a page opens)" "alt+h Down Return" 'Visit Us Online' 'Enter Age' \
+        -- 'layered pane' || failed=1
+    row "Help, About Software" "alt+h Up Return" 'About Software' || failed=1
+    row "OK in the about window" Return 'Enter Age' -- 'layered pane' || failed=1
+    row "Escape from the File menu" "alt+f Escape Escape" 'Exit' 'Enter Age' -- 'layered pane' ||
+        failed=1
     return $failed
 }
 
@@ -191,4 +205,5 @@ exit_window_rows() {
 case_limit=600
 run_case "the quiz by keyboard, as Orca speaks it" in_orca_session quiz quiz_rows
 run_case "the exit window by keyboard, as Orca speaks it" in_orca_session exit exit_window_rows
+run_case "the menus and the about window, as Orca speaks them" in_orca_session menus menu_rows
 finish

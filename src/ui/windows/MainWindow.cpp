@@ -10,7 +10,9 @@
 #include "widgets/Appearance.h"
 #include "widgets/ControlStyle.h"
 #include "widgets/Controls.h"
+#include "widgets/ScreenReader.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QLayout>
 
@@ -20,6 +22,21 @@ namespace rori {
 
 using VendorPages::PageKey;
 
+namespace {
+
+// The pages of the quiz lie in a stacked widget, which Qt presents as a "layered pane": a
+// screen reader says so each time the focus comes into a page. Each page is a named panel of
+// its own, and the stack around them nothing a user needs to hear of.
+class AccessiblePages : public QAccessibleWidget
+{
+public:
+    explicit AccessiblePages(QStackedWidget *pages)
+        : QAccessibleWidget(pages, QAccessible::Client)
+    { }
+};
+
+} // namespace
+
 MainWindow::MainWindow(Platform &platform, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -27,6 +44,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     , m_platform(platform)
     , m_ui(std::make_unique<Ui::MainWindow>())
 {
+    ScreenReader::useInterface<QStackedWidget, AccessiblePages>();
     m_ui->setupUi(this);
     // The given name tells this window apart from the others of the same title.
     setWindowRole(objectName());
