@@ -146,6 +146,9 @@ quiz_rows() {
     row "Tab onto the sex list" Tab 'Select Sex' 'Male' || failed=1
     row "Down on the sex list" Down 'Female' || failed=1
     row "Up on the sex list" Up 'Male' -- 'Female' || failed=1
+    row "Alt+Down on the sex list" alt+Down 'List with 2 items' 'Male' || failed=1
+    row "Escape from the opened list" Escape 'Male' || failed=1
+    row "where am I (KP_Enter) on the sex list" KP_Enter 'Select Sex' 'Male, 1 of 2' || failed=1
     row "Shift+Tab back into the age box" shift+Tab 'Enter Age' '45' -- '^4 selected' 'Enter Age.*Enter Age' || failed=1
     local heard
     heard=$(hear "Tab shift+Tab" 'Enter Age') || failed=1

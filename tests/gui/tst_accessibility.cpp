@@ -146,6 +146,7 @@ private slots:
     void listsDropBelowTheirBox_data();
     void listsDropBelowTheirBox();
     void eachQuestionLabelsTheListAndTakesTheFocus();
+    void listsTellTheChosenEntryAndItsPlace();
     void resultIsReadFromTheFocusedButton();
     void linksAreLinks_data();
     void linksAreLinks();
@@ -228,6 +229,22 @@ void tst_Accessibility::eachQuestionLabelsTheListAndTakesTheFocus()
         if (i + 1 < questions.size()) // the button press moves the focus away from the list
             QTest::keyClick(w.child<QPushButton>("cmdNextQuestion"), Qt::Key_Space);
     }
+}
+
+// A list tells a screen reader its chosen entry and where it stands among the entries, at
+// first and at each change.
+void tst_Accessibility::listsTellTheChosenEntryAndItsPlace()
+{
+    Windows w(Window::Main);
+    auto *sex = w.child<QComboBox>("cboSex");
+    QCOMPARE(accessible(sex)->text(QAccessible::Description), "Male, 1 of 2");
+    sex->setFocus();
+    QTest::keyClick(sex, Qt::Key_Down);
+    QCOMPARE(accessible(sex)->text(QAccessible::Description), "Female, 2 of 2");
+    startQuiz(w);
+    auto *answer = w.child<QComboBox>("cboAnswer_Option");
+    QTest::keyClick(answer, Qt::Key_Down);
+    QCOMPARE(accessible(answer)->text(QAccessible::Description), "160-199, 2 of 5");
 }
 
 void tst_Accessibility::resultIsReadFromTheFocusedButton()

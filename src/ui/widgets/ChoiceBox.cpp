@@ -4,6 +4,10 @@
 #include "ScreenReader.h"
 #include "Translation.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QSignalBlocker>
+
 namespace rori {
 
 ChoiceBox::ChoiceBox(QWidget *parent)
@@ -11,6 +15,21 @@ ChoiceBox::ChoiceBox(QWidget *parent)
 {
     ControlStyle::applyTo(this);
     connect(this, &QComboBox::currentIndexChanged, this, &ChoiceBox::presentChosenEntry);
+}
+
+void ChoiceBox::showPopup()
+{
+    QComboBox::showPopup();
+    // The opened list takes the focus on its chosen entry, which Qt does not tell a screen
+    // reader of: it only tells of the list, and the user hears how many entries it has but not
+    // which is chosen.
+    QAbstractItemView *list = view();
+    const QModelIndex chosen = list->currentIndex();
+    if (QAccessible::isActive() && chosen.isValid()) {
+        QAccessibleEvent focus(list, QAccessible::Focus);
+        focus.setChild(chosen.row());
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void ChoiceBox::presentChosenEntry()
@@ -21,15 +40,25 @@ void ChoiceBox::presentChosenEntry()
     // The description changes on the list's new accessible object, before the screen reader
     // takes that as current: Orca fails on Qt's announcement of a description change (it
     // carries the object where the text belongs) for the object it presents.
-    ScreenReader::presentAnew(this, [this] { setAccessibleDescription(currentText()); });
+    // With its place among the entries, as where-am-I asks: Qt's bridge gives no position.
+    const QString described = translated(QT_TRANSLATE_NOOP("rori", "%1, %2 of %3"))
+                                  .arg(currentText())
+                                  .arg(currentIndex() + 1)
+                                  .arg(count());
+    ScreenReader::presentAnew(this, [this, described] { setAccessibleDescription(described); });
 }
 
 void ChoiceBox::setValues(const QStringList &values)
 {
     clear();
-    for (const QString &value : values)
-        addItem(translated(value.toUtf8().constData()), value);
-    setCurrentIndex(0);
+    {
+        // The first entry becomes the chosen one as it is added, before the others are in.
+        const QSignalBlocker filling(this);
+        for (const QString &value : values)
+            addItem(translated(value.toUtf8().constData()), value);
+        setCurrentIndex(0);
+    }
+    presentChosenEntry();
 }
 
 QString ChoiceBox::currentValue() const

@@ -21,6 +21,8 @@ public:
     // The chosen entry's value, in the source language whatever the entry shows.
     QString currentValue() const;
 
+    void showPopup() override;
+
 private:
     void presentChosenEntry();
 };
