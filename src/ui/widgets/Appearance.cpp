@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <vector>
 
 namespace rori::Appearance {
 
@@ -240,21 +241,22 @@ QScrollArea *scrollAreaFor(QWidget *content, QWidget *window)
 // order, for that widget to be scrolled.
 QWidget *gatherControls(QWidget *window)
 {
-    QWidgetList tabOrder;
+    std::vector<QWidget *> tabOrder;
     for (QWidget *next = window->nextInFocusChain(); next != window;
          next = next->nextInFocusChain()) {
         if (window->isAncestorOf(next))
-            tabOrder << next;
+            tabOrder.push_back(next);
     }
     auto *content = new QWidget;
     content->setObjectName(window->objectName() + QLatin1StringView("Content"));
     content->setFixedSize(window->size());
-    for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    const QWidgetList controls = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *control : controls) {
         const bool hidden = control->isHidden();
         control->setParent(content);
         control->setHidden(hidden);
     }
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     return content;
 }

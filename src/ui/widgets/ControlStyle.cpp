@@ -64,7 +64,8 @@ void ControlStyle::applyToControls(QWidget *window)
 {
     auto *style = new ControlStyle;
     style->setParent(window);
-    for (QWidget *control : window->findChildren<QWidget *>()) {
+    const QWidgetList controls = window->findChildren<QWidget *>();
+    for (QWidget *control : controls) {
         if ((control->focusPolicy() & Qt::TabFocus)
             && !qobject_cast<ControlStyle *>(control->style()))
             control->setStyle(style);
