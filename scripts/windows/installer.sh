@@ -4,6 +4,8 @@
 # exactly the folder's files. The build packs the release this way; the Windows tests pack a
 # larger version of their own the same way.
 # Usage: installer.sh BUILD-DIR PORTABLE-FOLDER OUTFILE   (BUILD-DIR holds identity.sh)
+# The lists are NSIS script: $Target, $INSTDIR and ${EACH_FILE} are NSIS's, written as they stand.
+# shellcheck disable=SC2016
 set -euo pipefail
 build=$(realpath "$1")
 folder=$(realpath "$2")

@@ -648,13 +648,7 @@ void tst_Accessibility::focusMarkContrasts()
         Windows w(window);
         if (quiz)
             startQuiz(w);
-        for (int i = 0; i < 40; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget *stop = QApplication::focusWidget();
-            if (!stop || stops.contains(stop))
-                break;
-            stops << stop;
-        }
+        stops = test::tabRound();
         for (qsizetype i = 0; i < stops.size(); ++i) {
             QWidget *stop = stops[i];
             // The form puts the referral's message below the window's visible area: Tab

@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 #include "ProgramRun.h"
+#include "WindowHelpers.h"
 #include "platform/QtPlatform.h"
 #include "widgets/Appearance.h"
 #include "windows/AboutDialog.h"
@@ -178,17 +179,11 @@ QStringList shownAtEachStop(QWidget *window)
     window->activateWindow();
     if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }))
         return {QStringLiteral("(the window never became active)")};
-    QWidgetList reached;
     QStringList shown;
-    for (int i = 0; i < 64; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget *focus = QApplication::focusWidget();
-        if (!focus || reached.contains(focus))
-            break;
-        reached << focus;
-        if (wholeInView(focus))
-            shown << focus->objectName();
-    }
+    test::tabRound([&shown](QWidget *stop) {
+        if (wholeInView(stop))
+            shown << stop->objectName();
+    });
     shown.sort();
     return shown;
 }

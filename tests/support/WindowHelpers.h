@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
+
 namespace rori::test {
 
 // Shows a window and waits until it is active, so focus checks mean something.
@@ -22,6 +24,24 @@ template <typename T> T *child(const QObject *root, const QString &name)
     if (!found)
         qFatal("no child %s", qPrintable(name));
     return found;
+}
+
+// Presses Tab from the focused control, once round: until the focus comes back to a control it
+// has reached. Calls reached(control) at each, while the control has the focus, and returns them
+// in the order Tab reached them.
+inline QWidgetList tabRound(const std::function<void(QWidget *)> &reached = {})
+{
+    QWidgetList stops;
+    for (int i = 0; i < 64; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *stop = QApplication::focusWidget();
+        if (!stop || stops.contains(stop))
+            break;
+        stops << stop;
+        if (reached)
+            reached(stop);
+    }
+    return stops;
 }
 
 // A key held down on the focused control: its press, the keyboard's repeats (a release and a

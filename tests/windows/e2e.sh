@@ -75,7 +75,7 @@ run_uninstall_string() {
     [[ $command == \"* ]] || return 255
     program=${command#\"}
     program=${program%%\"*}
-    read -r -a arguments <<<"${command#\"$program\"}"
+    read -r -a arguments <<<"${command#\""$program"\"}"
     "$wine" "$program" "${arguments[@]}" >/dev/null 2>&1
 }
 quiet_uninstall() {

@@ -70,15 +70,11 @@ void AgeBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (const std::optional<char32_t> typed = typedCharacter(event)) {
-        switch (AgeCheck::decideKey(*typed)) {
-        case AgeCheck::KeyDecision::Accept:
-            break;
-        case AgeCheck::KeyDecision::RefuseWithMessage:
-            event->accept();
-            emit refused();
-            return;
-        }
+    if (const std::optional<char32_t> typed = typedCharacter(event);
+        typed && refusesCharacter(*typed)) {
+        event->accept();
+        emit refused();
+        return;
     }
     QLineEdit::keyPressEvent(event);
 }

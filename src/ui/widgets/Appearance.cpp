@@ -204,16 +204,16 @@ QSize frameExtent(const QWidget *origin)
 }
 
 // The size of a scroll area showing content of the given size in at most room: a scroll bar
-// takes room from the other direction.
+// takes room from the other direction, where it may bring in the other bar.
 QSize scrolledSize(QSize content, QSize room, int scrollBar)
 {
     QSize size = content.boundedTo(room);
-    if (size.width() < content.width())
-        size.setHeight(qMin(content.height() + scrollBar, room.height()));
-    if (size.height() < content.height())
-        size.setWidth(qMin(content.width() + scrollBar, room.width()));
-    if (size.width() < content.width())
-        size.setHeight(qMin(content.height() + scrollBar, room.height()));
+    for (int pass = 0; pass < 2; ++pass) {
+        if (size.width() < content.width())
+            size.setHeight(qMin(content.height() + scrollBar, room.height()));
+        if (size.height() < content.height())
+            size.setWidth(qMin(content.width() + scrollBar, room.width()));
+    }
     return size;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
@@ -29,14 +30,15 @@ constexpr double EvenLuminance = 0.179;
 // where it stands out from both.
 constexpr int FrameWidth = 1;
 
-void drawFocusMark(QPainter *painter, const QRect &rect, const QColor &drawnOn, int inset = 0)
+void drawFocusMark(QPainter *painter, const QRect &rect, const QColor &drawnOn)
 {
+    constexpr int inset = FrameWidth + 1;
     const QColor mark = luminance(drawnOn) > EvenLuminance ? Qt::black : Qt::white;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setBrush(Qt::NoBrush);
     painter->setPen(QPen(mark, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter->drawRect(QRectF(rect).adjusted(inset + 1, inset + 1, -inset - 1, -inset - 1));
+    painter->drawRect(QRectF(rect).adjusted(inset, inset, -inset, -inset));
     painter->restore();
 }
 
@@ -53,21 +55,32 @@ ControlStyle::ControlStyle()
     : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
 { }
 
+// One for every control of the application's style, made again only when that style changes:
+// each one makes a style of its own to draw with.
+ControlStyle *ControlStyle::forApplicationStyle()
+{
+    static QPointer<ControlStyle> shared;
+    static QString sharedFor;
+    const QString name = QApplication::style()->name();
+    if (!shared || sharedFor != name) {
+        shared = new ControlStyle;
+        shared->setParent(qApp);
+        sharedFor = name;
+    }
+    return shared;
+}
+
 void ControlStyle::applyTo(QWidget *control)
 {
-    auto *style = new ControlStyle;
-    style->setParent(control);
-    control->setStyle(style);
+    control->setStyle(forApplicationStyle());
 }
 
 void ControlStyle::applyToControls(QWidget *window)
 {
-    auto *style = new ControlStyle;
-    style->setParent(window);
+    ControlStyle *style = forApplicationStyle();
     const QWidgetList controls = window->findChildren<QWidget *>();
     for (QWidget *control : controls) {
-        if ((control->focusPolicy() & Qt::TabFocus)
-            && !qobject_cast<ControlStyle *>(control->style()))
+        if ((control->focusPolicy() & Qt::TabFocus) && control->style() != style)
             control->setStyle(style);
     }
 }
@@ -85,7 +98,7 @@ void ControlStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
 {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     if (element == PE_PanelLineEdit && hasFocus(option, widget))
-        drawFocusMark(painter, option->rect, option->palette.color(QPalette::Base), FrameWidth);
+        drawFocusMark(painter, option->rect, option->palette.color(QPalette::Base));
 }
 
 void ControlStyle::drawControl(ControlElement element, const QStyleOption *option,
@@ -93,7 +106,7 @@ void ControlStyle::drawControl(ControlElement element, const QStyleOption *optio
 {
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_PushButton && hasFocus(option, widget))
-        drawFocusMark(painter, option->rect, option->palette.color(QPalette::Button), FrameWidth);
+        drawFocusMark(painter, option->rect, option->palette.color(QPalette::Button));
 }
 
 void ControlStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
@@ -101,7 +114,7 @@ void ControlStyle::drawComplexControl(ComplexControl control, const QStyleOption
 {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     if (control == CC_ComboBox && hasFocus(option, widget))
-        drawFocusMark(painter, option->rect, option->palette.color(QPalette::Button), FrameWidth);
+        drawFocusMark(painter, option->rect, option->palette.color(QPalette::Button));
 }
 
 } // namespace rori

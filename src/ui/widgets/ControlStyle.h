@@ -20,6 +20,7 @@ public:
     ControlStyle();
 
     // Gives the style to the control, or to every control of the window that takes the focus.
+    // All share one, for the application's style.
     static void applyTo(QWidget *control);
     static void applyToControls(QWidget *window);
 
@@ -31,6 +32,9 @@ public:
                      const QWidget *widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget) const override;
+
+private:
+    static ControlStyle *forApplicationStyle();
 };
 
 } // namespace rori

@@ -129,7 +129,6 @@ void LinkLabel::keyReleaseEvent(QKeyEvent *event)
 void LinkLabel::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    update();
 }
 
 void LinkLabel::focusOutEvent(QFocusEvent *event)
@@ -137,7 +136,6 @@ void LinkLabel::focusOutEvent(QFocusEvent *event)
     // The key's release goes to whatever has the focus now.
     m_heldKey.forget();
     QWidget::focusOutEvent(event);
-    update();
 }
 
 void LinkLabel::paintEvent(QPaintEvent *event)
