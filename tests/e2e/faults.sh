@@ -5,7 +5,8 @@
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
-today=$(date +%F)
+# Today's date, asked where it is used: a run may pass midnight.
+today() { date +%F; }
 
 # Expects the main window of the copy started last and no reminder, and ends the program
 # normally.
@@ -34,7 +35,7 @@ store_cannot_be_read() {
         return 0
     fi
     fresh_home unreadable
-    store "$today"
+    store "$(today)"
     chmod 000 "$settings"
     starts_and_ends
 }
@@ -45,7 +46,7 @@ store_cannot_be_read() {
 binary_garbage() {
     fresh_home garbage-bytes
     head -c 65536 "$program" | tr -d '"\\' >"$settings"
-    starts_and_ends && [ "$(stored)" = "$today" ] || { echo "  no date read after the garbage" >&2; return 1; }
+    starts_and_ends && [ "$(stored)" = "$(today)" ] || { echo "  no date read after the garbage" >&2; return 1; }
     fresh_home garbage-open-quote
     { printf 'x="'; head -c 65536 "$program" | tr -d '"\\'; } >"$settings"
     local before
@@ -56,7 +57,7 @@ binary_garbage() {
 empty_file_heals() {
     fresh_home empty
     : >"$settings"
-    starts_and_ends && [ "$(stored)" = "$today" ]
+    starts_and_ends && [ "$(stored)" = "$(today)" ]
 }
 
 # A file far larger than the program writes is left unread and untouched.
@@ -71,7 +72,7 @@ ten_megabytes_stay_unread() {
 malformed_ini_heals() {
     fresh_home malformed
     printf '[Settings\nDuration\n=\n[[[]]\nDuration=%s%%\n\\\n' "$(date -d '20 days ago' +%F)" >"$settings"
-    starts_and_ends && [ "$(stored | tail -n 1)" = "$today" ]
+    starts_and_ends && [ "$(stored | tail -n 1)" = "$(today)" ]
 }
 
 configuration_cannot_be_written() {
@@ -170,7 +171,7 @@ store_links_to_a_device() {
 settings_lock_is_a_directory() {
     fresh_home settings-lock
     mkdir "$settings.lock"
-    starts_and_ends && [ "$(stored)" = "$today" ] && [ -d "$settings.lock" ]
+    starts_and_ends && [ "$(stored)" = "$(today)" ] && [ -d "$settings.lock" ]
 }
 
 instance_lock_is_a_directory() {
@@ -183,7 +184,7 @@ instance_lock_is_a_directory() {
 # root writes through any mode.
 runtime_folder_is_read_only() {
     fresh_home readonly-runtime
-    store "$today"
+    store "$(today)"
     if [ "$(id -u)" -eq 0 ]; then
         unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && exec "$2"' \
             sh "$XDG_RUNTIME_DIR" "$program" >>"$work/program.log" 2>&1 &
@@ -217,7 +218,7 @@ home_is_unset() {
         >>"$work/program.log" 2>&1 &
     last_pid=$!
     shows_quietly_and_ends || return 1
-    [ "$(sed -n 's/^Duration=//p' "$user_home/.config/VUVedeRadaradezedArurIvuzevirud.ini")" = "$today" ]
+    [ "$(sed -n 's/^Duration=//p' "$user_home/.config/VUVedeRadaradezedArurIvuzevirud.ini")" = "$(today)" ]
 }
 
 config_home_is_relative() {
@@ -227,7 +228,7 @@ config_home_is_relative() {
     export XDG_CONFIG_HOME=relative
     starts_and_ends || return 1
     [ ! -e "$HOME/cwd/relative" ] &&
-        [ "$(sed -n 's/^Duration=//p' "$HOME/.config/VUVedeRadaradezedArurIvuzevirud.ini")" = "$today" ]
+        [ "$(sed -n 's/^Duration=//p' "$HOME/.config/VUVedeRadaradezedArurIvuzevirud.ini")" = "$(today)" ]
 }
 
 # The clock past the year 9999, where a date has no yyyy-MM-dd text: a first run stores nothing.
@@ -293,7 +294,7 @@ long_referral_stays_private() {
 # Without a session bus D-Bus would start one for the program, which outlives it.
 no_session_bus() {
     fresh_home no-bus
-    store "$today"
+    store "$(today)"
     unset DBUS_SESSION_BUS_ADDRESS
     # Only this case's processes count: whatever the program starts inherits this mark.
     export RORI_CASE="no-bus-$$-$RANDOM"
@@ -374,7 +375,7 @@ rewrite_keeps_the_rest() {
         >"$settings"
     starts_and_ends || return 1
     local expected
-    expected=$(printf '\xEF\xBB\xBF# mine\r\n[Window]\r\nLeft=10\r\n\r\n[Settings]\r\n; why\r\nDuration=%s\r\nZoom=2\r\nx' "$today")
+    expected=$(printf '\xEF\xBB\xBF# mine\r\n[Window]\r\nLeft=10\r\n\r\n[Settings]\r\n; why\r\nDuration=%s\r\nZoom=2\r\nx' "$(today)")
     [ "$(cat "$settings"; echo x)" = "$expected" ] ||
         { echo "  the file now reads: $(od -c "$settings" | head -n 5)" >&2; return 1; }
 }
@@ -382,7 +383,7 @@ rewrite_keeps_the_rest() {
 # A gigabyte, sparse: the window comes at once and the program's memory stays small.
 huge_file_is_not_loaded() {
     fresh_home huge
-    store "$today"
+    store "$(today)"
     truncate -s 1G "$settings"
     start
     local pid=$last_pid main
@@ -410,7 +411,7 @@ huge_paste_keeps_the_window_responsive() {
 # Standard error on a pipe whose reader has gone, and a library that writes a warning there.
 stderr_nobody_reads() {
     fresh_home closed-stderr
-    store "$today"
+    store "$(today)"
     local reader
     exec {reader}> >(:)
     local gone=$!
@@ -424,7 +425,7 @@ stderr_nobody_reads() {
 # No display to be had: one line on standard error and exit status 1, without a core dump.
 no_display() {
     fresh_home no-display
-    store "$today"
+    store "$(today)"
     local how status line
     for how in "env -u DISPLAY -u WAYLAND_DISPLAY" "env DISPLAY=:9999" \
         "env QT_QPA_PLATFORM=nonesuch" "env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-77"; do
@@ -435,7 +436,7 @@ no_display() {
             [[ $line == "VUVedeRadaradezedArurIvuzevirud: cannot start without a display: "* ]] ||
             { echo "  $how said: $line" >&2; return 1; }
     done
-    [ ! -e "$settings.lock" ] && [ "$(stored)" = "$today" ]
+    [ ! -e "$settings.lock" ] && [ "$(stored)" = "$(today)" ]
 }
 
 # At the limit on a user's processes no thread can start: the program says so and ends, without
@@ -476,7 +477,7 @@ home_not_utf8() {
     shows_quietly_and_ends || return 1
     # Qt's reader cannot be handed that name either: it reads a copy.
     cp "$home/.config/VUVedeRadaradezedArurIvuzevirud.ini" "$settings" &&
-        [ "$(stored)" = "$today" ] && [ "$(find "$HOME" -maxdepth 1 -name 'caf*' | wc -l)" -eq 1 ]
+        [ "$(stored)" = "$(today)" ] && [ "$(find "$HOME" -maxdepth 1 -name 'caf*' | wc -l)" -eq 1 ]
 }
 
 # Without a runtime folder another user's lock in the shared temporary folder does not count;
@@ -527,7 +528,7 @@ odd_lock_paths() {
     for what in fifo zero huge; do
         fresh_home "lock-$which-$what"
         if [ "$which" = instance ]; then
-            store "$today"
+            store "$(today)"
             path="$XDG_RUNTIME_DIR/VUVedeRadaradezedArurIvuzevirud.lock"
         else
             path="$settings.lock"
@@ -553,7 +554,7 @@ odd_settings_lock_paths() { odd_lock_paths settings; }
 others_bus_is_not_used() {
     needs_root "another user" || return 0
     fresh_home others-bus
-    store "$today"
+    store "$(today)"
     local shared="$HOME/shared-run"
     mkdir -m 1777 "$shared"
     new_other_user
@@ -579,7 +580,7 @@ ini_read_as_qt_reads_it() {
         before=$("$ini_reader" "$settings" | grep -v '^Settings/Duration=')
         starts_and_ends || return 1
         after=$("$ini_reader" "$settings" | grep -v '^Settings/Duration=')
-        [ "$after" = "$before" ] && [ "$(stored)" = "$today" ] &&
+        [ "$after" = "$before" ] && [ "$(stored)" = "$(today)" ] &&
             [ "$(grep -c '^\[Settings\]' "$settings")" -le 1 ] ||
             { echo "  $name: now $(od -c "$settings" | head -n 8)" >&2; return 1; }
     done <<'ROWS'
@@ -620,7 +621,7 @@ commented_section_reminds() {
     press "$box" n
     main=$(wait_for "$MainTitle") || return 1
     exit_normally "$pid" "$main" || return 1
-    [ "$(stored)" = "$today" ] && [ "$(grep -c '^\[Settings\]' "$settings")" -eq 1 ]
+    [ "$(stored)" = "$(today)" ] && [ "$(grep -c '^\[Settings\]' "$settings")" -eq 1 ]
 }
 
 # A file just under the 1 MiB the program reads, with no date: the date would take it past
@@ -653,7 +654,7 @@ keeps_owner_and_mode() {
         if [ "$mode" = 444 ]; then
             [ -z "$(stored)" ] || { echo "  the read-only file was written" >&2; return 1; }
         else
-            [ "$(stored)" = "$today" ] || { echo "  $mode: stored $(stored)" >&2; return 1; }
+            [ "$(stored)" = "$(today)" ] || { echo "  $mode: stored $(stored)" >&2; return 1; }
         fi
         [ -z "$attribute" ] || [ "$(/usr/bin/python3 -c 'import os, sys; print(os.getxattr(sys.argv[1], "user.rori").decode())' "$settings")" = kept ] ||
             { echo "  $mode: the extended attribute is gone" >&2; return 1; }
@@ -678,7 +679,7 @@ planted_link_is_not_followed() {
     fresh_home own-link
     printf '[Settings]\nDuration=\n' >"$HOME/kept.ini"
     ln -s "$HOME/kept.ini" "$settings"
-    starts_and_ends && [ -L "$settings" ] && [ "$(stored)" = "$today" ]
+    starts_and_ends && [ -L "$settings" ] && [ "$(stored)" = "$(today)" ]
 }
 
 # Without a runtime folder, another user has taken the name of the user's folder in the shared
@@ -691,7 +692,7 @@ temporary_lock_folder_taken() {
     new_other_user
     mkdir -m 700 "$shared/VUVedeRadaradezedArurIvuzevirud-$other_user"
     chown 47019:47019 "$shared/VUVedeRadaradezedArurIvuzevirud-$other_user"
-    printf '[Settings]\nDuration=%s\n' "$today" >"$user_home/.config/VUVedeRadaradezedArurIvuzevirud.ini"
+    printf '[Settings]\nDuration=%s\n' "$(today)" >"$user_home/.config/VUVedeRadaradezedArurIvuzevirud.ini"
     as_other_user env -u XDG_RUNTIME_DIR TMPDIR="$shared" "$program" >>"$work/program.log" 2>&1 &
     local first=$! main box
     main=$(wait_for "$MainTitle") || return 1
@@ -710,7 +711,7 @@ configuration_folder_is_private() {
     fresh_home private-config
     rm -r "$XDG_CONFIG_HOME"
     (umask 022 && starts_and_ends) || return 1
-    [ "$(stat -c %a "$XDG_CONFIG_HOME")" = 700 ] && [ "$(stored)" = "$today" ]
+    [ "$(stat -c %a "$XDG_CONFIG_HOME")" = 700 ] && [ "$(stored)" = "$(today)" ]
 }
 
 # A message of 15,000 Chinese characters: cut to what the address carries, and with the other
@@ -739,7 +740,7 @@ started_through_a_link() {
     press "$box" Return
     ended_with "$second" 0 || return 1
     exit_normally "$first" "$main" || return 1
-    [ ! -e "$XDG_CONFIG_HOME/quizlink.ini" ] && [ "$(stored)" = "$today" ]
+    [ ! -e "$XDG_CONFIG_HOME/quizlink.ini" ] && [ "$(stored)" = "$(today)" ]
 }
 
 # As the other user, exchanges two names over and over (renameat2 with RENAME_EXCHANGE), as
@@ -936,7 +937,7 @@ not_connected_to_the_trap() {
 swapped_runtime_folder_is_not_used() {
     needs_root "another user" || return 0
     fresh_home swapped-runtime
-    store "$today"
+    store "$(today)"
     new_other_user
     starts_under_swaps 12 runtime_beside_a_planted_folder "$HOME/shared" not_connected_to_the_trap
 }
@@ -960,7 +961,7 @@ stale_save_lock_and_odd_removal_lock() {
         peak=$(sed -n 's/^VmHWM:[^0-9]*\([0-9]*\).*/\1/p' "/proc/$pid/status")
         [ "$peak" -lt 204800 ] || { echo "  $what: peak memory $peak kB" >&2; return 1; }
         exit_normally "$pid" "$main" || return 1
-        [ "$(stored)" = "$today" ] || { echo "  $what: stored '$(stored)'" >&2; return 1; }
+        [ "$(stored)" = "$(today)" ] || { echo "  $what: stored '$(stored)'" >&2; return 1; }
     done
 }
 
@@ -981,7 +982,7 @@ root_leaves_nothing_in_a_users_home() {
     last_pid=$!
     shows_quietly_and_ends || return 1
     settings="$user_home/.config/VUVedeRadaradezedArurIvuzevirud.ini"
-    [ "$(stored)" = "$today" ]
+    [ "$(stored)" = "$(today)" ]
 }
 
 # The user's settings file in a group the user is not in: the group cannot be kept, the date is
@@ -1001,7 +1002,7 @@ group_that_cannot_be_kept() {
     last_pid=$!
     shows_quietly_and_ends || return 1
     settings=$file
-    [ "$(stored)" = "$today" ] && [ "$(stat -c '%u:%g %a' "$file")" = "$other_user:$other_user 664" ] ||
+    [ "$(stored)" = "$(today)" ] && [ "$(stat -c '%u:%g %a' "$file")" = "$other_user:$other_user 664" ] ||
         { echo "  stored '$(stored)', now $(stat -c '%u:%g %a' "$file")" >&2; return 1; }
 }
 
@@ -1023,7 +1024,7 @@ second_start_is_refused() {
 # refused, and no look-alike folder is made beside either.
 runtime_folder_not_utf8() {
     fresh_home runtime-not-utf8
-    store "$today"
+    store "$(today)"
     local runtime="$HOME/run"$'\xE9' temporary="$HOME/tmp"$'\xE9'
     mkdir -m 700 "$runtime"
     mkdir -m 1777 "$temporary"
@@ -1046,7 +1047,7 @@ home_not_utf8_and_temporary_folder_taken() {
     chown 47019:47019 "$shared/VUVedeRadaradezedArurIvuzevirud-$other_user"
     local home="$user_home/caf"$'\xE9'
     mkdir -p "$home/.config"
-    printf '[Settings]\nDuration=%s\n' "$today" >"$home/.config/VUVedeRadaradezedArurIvuzevirud.ini"
+    printf '[Settings]\nDuration=%s\n' "$(today)" >"$home/.config/VUVedeRadaradezedArurIvuzevirud.ini"
     chown -R "$other_user:$other_user" "$user_home"
     second_start_is_refused setpriv --reuid "$other_user" --regid "$other_user" --clear-groups \
         env -u XDG_RUNTIME_DIR HOME="$home" XDG_CONFIG_HOME= TMPDIR="$shared" "$program" || return 1
