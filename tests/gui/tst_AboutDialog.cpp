@@ -179,23 +179,27 @@ void tst_AboutDialog::iconSitsInItsPictureBox()
 
 void tst_AboutDialog::iconIsSharpOnScaledScreens_data()
 {
+    QTest::addColumn<int>("pixels");
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<QString>("drawing");
-    // The icon is 32 pixels at scale 1; at a larger scale the image drawn for that many pixels
-    // is used as it is, never one blown up from a smaller size.
-    QTest::newRow("1") << 1.0 << "rori-32.png";
-    QTest::newRow("1.5") << 1.5 << "rori-48.png";
-    QTest::newRow("2") << 2.0 << "rori-64.png";
-    QTest::newRow("4") << 4.0 << "rori-128.png";
+    // Each size shows the image drawn for it, pixel for pixel. The about window's icon is 32
+    // pixels at scale 1; at a larger scale the image drawn for that many pixels is used as it
+    // is, never one blown up from a smaller size.
+    QTest::newRow("16 pixels") << 16 << 1.0 << "rori-16.png";
+    QTest::newRow("1") << 32 << 1.0 << "rori-32.png";
+    QTest::newRow("1.5") << 32 << 1.5 << "rori-48.png";
+    QTest::newRow("2") << 32 << 2.0 << "rori-64.png";
+    QTest::newRow("4") << 32 << 4.0 << "rori-128.png";
 }
 
 void tst_AboutDialog::iconIsSharpOnScaledScreens()
 {
+    QFETCH(int, pixels);
     QFETCH(qreal, scale);
     QFETCH(QString, drawing);
     const QImage expected(QFINDTESTDATA("../../resources/icons/" + drawing));
     QVERIFY(!expected.isNull());
-    QImage shown = Appearance::applicationIcon().pixmap(QSize(32, 32), scale).toImage();
+    QImage shown = Appearance::applicationIcon().pixmap(QSize(pixels, pixels), scale).toImage();
     shown.setDevicePixelRatio(1);
     QCOMPARE(shown.size(), expected.size());
     QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),

@@ -5,8 +5,11 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
+#include <QResource>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -113,11 +116,20 @@ bool isStandIn(const QFont &font)
 
 QIcon applicationIcon()
 {
+    // The pixels are stored as the images would decode (data/icon-pixels.cpp): a start then
+    // reads no image file and loads no image plugin.
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the icon's pixels are stored little-endian");
     QIcon icon;
     // Large sizes too: on a scaled screen Qt picks the next larger image and never blows up a
     // small one.
-    for (const int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/rori-%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 32, 48, 64, 128}) {
+        const QResource pixels(QStringLiteral(":/icons/pixels/rori-%1.argb32").arg(size));
+        if (pixels.compressionAlgorithm() != QResource::NoCompression
+            || pixels.size() != qint64(size) * size * 4)
+            continue;
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(pixels.data(), size, size, size * 4, QImage::Format_ARGB32_Premultiplied)));
+    }
     return icon;
 }
 
