@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,12 @@ QStringList textsThatDoNotFit(const QWidget *window)
         const QWidget *container = label->parentWidget();
         if (!container->rect().contains(label->geometry()))
             cut << label->objectName() + QStringLiteral(" leaves its container");
+        // Inside a box, a pixel of the box's own colour between the text and the line.
+        const auto *box = qobject_cast<const QFrame *>(container);
+        if (box && box->frameWidth() > 0
+            && !box->contentsRect().adjusted(1, 1, -1, -1).contains(label->geometry()))
+            cut << label->objectName() + QStringLiteral(" touches the border of ")
+                       + box->objectName();
         for (const QWidget *other :
              container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (other != label && other->isVisibleTo(window)

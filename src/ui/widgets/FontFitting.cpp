@@ -2,6 +2,7 @@
 
 #include "Appearance.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -18,6 +19,16 @@ int measuredLineHeight(const QFont &placedFont)
     return int(placedFont.pointSizeF() * 96 / 72 * 1.215);
 }
 
+// Where a label may lie in its container: inside a box, clear of its line by a pixel of the
+// box's own colour, so that no text touches the line.
+QRect roomIn(const QWidget *container)
+{
+    const auto *box = qobject_cast<const QFrame *>(container);
+    if (box && box->frameWidth() > 0)
+        return box->contentsRect().adjusted(1, 1, -1, -1);
+    return container->rect();
+}
+
 // The place of a label that needs more height than it was given, if it can have it without
 // covering anything beside or below it (or, failing that, above it) or leaving its container.
 std::optional<QRect> tallerPlace(const QLabel *label, int height)
@@ -26,7 +37,7 @@ std::optional<QRect> tallerPlace(const QLabel *label, int height)
     const QRect place = label->geometry();
     const int more = height - place.height();
     for (const QRect &tried : {place.adjusted(0, 0, 0, more), place.adjusted(0, -more, 0, 0)}) {
-        bool free = !container || container->rect().contains(tried);
+        bool free = !container || roomIn(container).contains(tried);
         for (const QObject *object : container ? container->children() : QObjectList()) {
             const auto *other = qobject_cast<const QWidget *>(object);
             if (free && other && other != label && !other->isWindow()
