@@ -32,7 +32,7 @@ keys() {
 }
 shoot() { import -window "$1" "$out/$2.png"; }
 
-main=$(wait_for "$title" 1 frmMain)
+main=$(wait_for "$title" 1 mainWindow)
 sleep 0.5
 shoot "$main" main-details
 xdotool windowfocus --sync "$main" && xdotool type --delay 50 45
@@ -41,12 +41,12 @@ shoot "$main" main-questions
 keys "$main" alt+q alt+q alt+q alt+q alt+q alt+q
 shoot "$main" main-result
 keys "$main" alt+h a
-about=$(wait_for "$title" 1 frmAbout)
+about=$(wait_for "$title" 1 aboutDialog)
 sleep 0.3
 shoot "$about" about
 keys "$about" Escape
 keys "$main" alt+f x
-promotion=$(wait_for "$title" 1 frmPromotion)
+promotion=$(wait_for "$title" 1 promotionWindow)
 sleep 0.5
 shoot "$promotion" promotion
 QT_QPA_PLATFORM=offscreen build/tests/gui/rori_screenshots "$out"

@@ -124,7 +124,7 @@ wait_for_promotion() {
     local id
     for _ in $(seq 50); do
         id=$(windows "$MainTitle")
-        [ -n "$id" ] && [ "$(echo "$id" | wc -l)" -eq 1 ] && [ "$(role "$id")" = frmPromotion ] &&
+        [ -n "$id" ] && [ "$(echo "$id" | wc -l)" -eq 1 ] && [ "$(role "$id")" = promotionWindow ] &&
             { echo "$id"; return 0; }
         sleep 0.1
     done
@@ -159,9 +159,9 @@ open_promotion() {
 answers() {
     local main=$1 about
     press "$main" alt+h a
-    about=$(wait_for "$MainTitle" 1 frmAbout) || return 1
+    about=$(wait_for "$MainTitle" 1 aboutDialog) || return 1
     press "$about" Escape
-    wait_for "$MainTitle" 0 frmAbout >/dev/null
+    wait_for "$MainTitle" 0 aboutDialog >/dev/null
 }
 
 # Puts text on the clipboard, and returns once it can be pasted.

@@ -41,11 +41,11 @@ int main(int argc, char *argv[])
     MainWindow main(platform);
     main.show();
     bool saved = save(&main, folder, "main-details-dark");
-    QTest::keyClicks(main.findChild<QLineEdit *>(QStringLiteral("txtAge")), QStringLiteral("45"));
-    main.findChild<QPushButton *>(QStringLiteral("cmdNext"))->click();
+    QTest::keyClicks(main.findChild<QLineEdit *>(QStringLiteral("ageEdit")), QStringLiteral("45"));
+    main.findChild<QPushButton *>(QStringLiteral("takeQuizButton"))->click();
     saved = save(&main, folder, "main-questions-dark") && saved;
     for (int i = 0; i < 6; ++i)
-        main.findChild<QPushButton *>(QStringLiteral("cmdNextQuestion"))->click();
+        main.findChild<QPushButton *>(QStringLiteral("nextQuestionButton"))->click();
     saved = save(&main, folder, "main-result-dark") && saved;
 
     AboutDialog about(platform);

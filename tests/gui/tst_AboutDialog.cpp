@@ -32,7 +32,7 @@ void withAboutOpen(MainWindow &main, const std::function<void(AboutDialog *)> &w
         if (about->isVisible())
             about->reject();
     });
-    main.findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    main.findChild<QAction *>(QStringLiteral("aboutAction"))->trigger();
 }
 
 } // namespace
@@ -62,18 +62,19 @@ void tst_AboutDialog::texts()
         return about.findChild<QWidget *>(QLatin1StringView(name))->property("text").toString();
     };
     QCOMPARE(about.windowTitle(), "DU Vazavazuder Aror Erovidudad v1.25");
-    QCOMPARE(text("Label2"), "DU Vazavazuder Aror Erovidudad v1.25");
-    QCOMPARE(text("Label1"),
+    QCOMPARE(text("titleLabel"), "DU Vazavazuder Aror Erovidudad v1.25");
+    QCOMPARE(text("descriptionLabel"),
              "DU Vazavazuder Aror Erovidudad is an easy to use health software that calculates "
              "your cholesterol levels and your risk of having a heart attack in the next ten "
              "years based on certain values. This software can be used as a diagnostic tool to "
              "take precautions in advance.");
-    QCOMPARE(text("lblHomePage"), "Click here to visit http://www.dezezuve.example");
-    QCOMPARE(text("Label3"), "Home Business Opportunity. Start your own Internet business and "
-                             "make money online. Get this software fully branded for your "
-                             "website.");
-    QCOMPARE(text("lblCoBrand"), "Click here for more details.");
-    QCOMPARE(text("cmdOK"), "OK");
+    QCOMPARE(text("homePageLink"), "Click here to visit http://www.dezezuve.example");
+    QCOMPARE(text("fullBrandingLabel"),
+             "Home Business Opportunity. Start your own Internet business and "
+             "make money online. Get this software fully branded for your "
+             "website.");
+    QCOMPARE(text("fullBrandingLink"), "Click here for more details.");
+    QCOMPARE(text("okButton"), "OK");
 }
 
 void tst_AboutDialog::window()
@@ -89,10 +90,10 @@ void tst_AboutDialog::window()
         QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(about->parentWidget(), &main);
-        QCOMPARE(QApplication::focusWidget(), about->findChild<QPushButton *>("cmdOK"));
+        QCOMPARE(QApplication::focusWidget(), about->findChild<QPushButton *>("okButton"));
         // The main window takes no input meanwhile.
         QVERIFY(QApplication::activeModalWidget() == about);
-        about->findChild<QPushButton *>("cmdOK")->click();
+        about->findChild<QPushButton *>("okButton")->click();
         checked = true;
     });
     QVERIFY(checked);
@@ -149,7 +150,7 @@ void tst_AboutDialog::waysToClose()
     for (int time = 0; time < 2; ++time) {
         withAboutOpen(main, [&](AboutDialog *about) {
             if (how == u"ok")
-                QTest::mouseClick(about->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
+                QTest::mouseClick(about->findChild<QPushButton *>("okButton"), Qt::LeftButton);
             else if (how == u"enter")
                 QTest::keyClick(about, Qt::Key_Return);
             else if (how == u"escape")

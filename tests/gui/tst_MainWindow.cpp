@@ -33,16 +33,16 @@ struct Fixture
     Fixture() { test::showActive(&window); }
 
     template <typename T> T *child(const QString &name) { return test::child<T>(&window, name); }
-    QLineEdit *txtAge() { return child<QLineEdit>("txtAge"); }
-    QComboBox *cboSex() { return child<QComboBox>("cboSex"); }
-    QComboBox *answerList() { return child<QComboBox>("cboAnswer_Option"); }
+    QLineEdit *ageEdit() { return child<QLineEdit>("ageEdit"); }
+    QComboBox *sexBox() { return child<QComboBox>("sexBox"); }
+    QComboBox *answerList() { return child<QComboBox>("answerBox"); }
     QLabel *label(const QString &name) { return child<QLabel>(name); }
 
     int visibleStep()
     {
         int visible = -1;
         for (int i = 0; i < 3; ++i) {
-            if (child<QGroupBox>(QStringLiteral("fraStep_%1").arg(i))->isVisible()) {
+            if (child<QGroupBox>(QLatin1StringView(test::PageNames[i]))->isVisible()) {
                 if (visible != -1)
                     return -2;
                 visible = i;
@@ -53,10 +53,10 @@ struct Fixture
 
     void startQuiz(const QString &age, const QString &sex = QStringLiteral("Male"))
     {
-        txtAge()->setFocus();
-        QTest::keyClicks(txtAge(), age);
-        cboSex()->setCurrentText(sex);
-        QTest::mouseClick(child<QPushButton>("cmdNext"), Qt::LeftButton);
+        ageEdit()->setFocus();
+        QTest::keyClicks(ageEdit(), age);
+        sexBox()->setCurrentText(sex);
+        QTest::mouseClick(child<QPushButton>("takeQuizButton"), Qt::LeftButton);
     }
 
     void answer(const QStringList &answers)
@@ -64,15 +64,15 @@ struct Fixture
         for (const QString &text : answers) {
             answerList()->setCurrentText(text);
             QCOMPARE(answerList()->currentText(), text);
-            QTest::mouseClick(child<QPushButton>("cmdNextQuestion"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>("nextQuestionButton"), Qt::LeftButton);
         }
     }
 
     QStringList results()
     {
         QStringList texts;
-        for (int i = 0; i < 4; ++i)
-            texts << label(QStringLiteral("lblResult_%1").arg(i))->text();
+        for (const char *name : test::ResultLabelNames)
+            texts << label(QLatin1StringView(name))->text();
         return texts;
     }
 };
@@ -119,21 +119,21 @@ void tst_MainWindow::opensOnPersonalDetails()
     QVERIFY(f.window.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(f.window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(f.visibleStep(), 0);
-    QCOMPARE(QApplication::focusWidget(), f.txtAge());
-    QVERIFY(f.txtAge()->text().isEmpty());
-    QCOMPARE(f.cboSex()->count(), 2);
-    QCOMPARE(f.cboSex()->itemText(0), "Male");
-    QCOMPARE(f.cboSex()->itemText(1), "Female");
-    QCOMPARE(f.cboSex()->currentText(), "Male");
-    QVERIFY(!f.cboSex()->isEditable());
+    QCOMPARE(QApplication::focusWidget(), f.ageEdit());
+    QVERIFY(f.ageEdit()->text().isEmpty());
+    QCOMPARE(f.sexBox()->count(), 2);
+    QCOMPARE(f.sexBox()->itemText(0), "Male");
+    QCOMPARE(f.sexBox()->itemText(1), "Female");
+    QCOMPARE(f.sexBox()->currentText(), "Male");
+    QVERIFY(!f.sexBox()->isEditable());
     QVERIFY(!f.answerList()->isEditable());
-    QCOMPARE(f.txtAge()->accessibleName(), "Enter Age");
-    QCOMPARE(f.cboSex()->accessibleName(), "Select Sex");
+    QCOMPARE(f.ageEdit()->accessibleName(), "Enter Age");
+    QCOMPARE(f.sexBox()->accessibleName(), "Select Sex");
     QCOMPARE(f.answerList()->accessibleName(), "Answer");
 
     // Tab walks the age box, the sex list and the quiz button, then the banner and the
     // promotion link, and comes back to the age box.
-    const QStringList order{"cboSex", "cmdNext", "Label14", "lblCobrand", "txtAge"};
+    const QStringList order{"sexBox", "takeQuizButton", "forumLink", "coBrandingLink", "ageEdit"};
     for (const QString &name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
@@ -145,53 +145,53 @@ void tst_MainWindow::fixedTexts_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("banner") << "Label14"
+    QTest::newRow("banner") << "forumLink"
                             << "The Most Popular Online Dezezuve Discussion Forum.\nClick Here To "
                                "Visit VevadedeZaviv Now.";
     QTest::newRow("caption 0")
-        << "lblCaption_0"
+        << "introductionLabel"
         << "RZ Free Davevizavuv Rori Ziruruvovo is a simple health tool that calculates your "
            "cholesterol levels and the risk of having a heart attack based on your cholesterol "
            "levels. A high cholesterol level is a major risk factor for heart attacks. Take the "
            "quiz and know your cholesterol level.";
-    QTest::newRow("caption 1") << "lblCaption_1"
+    QTest::newRow("caption 1") << "instructionsLabel"
                                << "Follow the questions and know in advance if you need to take "
                                   "precautions with respect to your health.";
     QTest::newRow("caption 2")
-        << "lblCaption_2"
+        << "resultIntroductionLabel"
         << "RZ Free Davevizavuv Rori Ziruruvovo aims to act as a guideline in helping you know "
            "about the effect of cholesterol levels on your heart. Take preventive measures if "
            "you are in the high risk zone.";
-    QTest::newRow("age label") << "lblLabel_0"
+    QTest::newRow("age label") << "ageLabel"
                                << "Enter Age";
-    QTest::newRow("sex label") << "lblLabel_1"
+    QTest::newRow("sex label") << "sexLabel"
                                << "Select Sex";
     QTest::newRow("co-brand")
-        << "lblCobrand"
+        << "coBrandingLink"
         << "Co-brand this software for your site.  Increase loyalty and traffic to your site. "
            "Put your site's name &  link here. See \"Help\" for details.    Click Here for more "
            "info on co-branding.";
     QTest::newRow("full brand")
-        << "lblFullBrand"
+        << "fullBrandingLink"
         << "Home Business Opportunity. Start your own Internet business and make money online. "
            "Get this software fully branded for your website. Click here for more details.";
-    for (int i = 0; i < 4; ++i) {
-        QTest::addRow("result %d placeholder", i)
-            << QStringLiteral("lblResult_%1").arg(i)
+    for (const char *name : test::ResultLabelNames) {
+        QTest::addRow("%s placeholder", name)
+            << QString::fromLatin1(name)
             << QString::fromUtf8(
                    "Your Rori of Having a Heart Attack in the Next 10 Years is \u2026.. %");
     }
-    QTest::newRow("frame 0") << "fraStep_0"
+    QTest::newRow("frame 0") << "detailsPage"
                              << "Personal Details";
-    QTest::newRow("frame 1") << "fraStep_1"
+    QTest::newRow("frame 1") << "questionPage"
                              << "Questions";
-    QTest::newRow("frame 2") << "fraStep_2"
+    QTest::newRow("frame 2") << "resultPage"
                              << "Result";
-    QTest::newRow("quiz button") << "cmdNext"
+    QTest::newRow("quiz button") << "takeQuizButton"
                                  << "Take the Davevizavuv Rori &Quiz";
-    QTest::newRow("next button") << "cmdNextQuestion"
+    QTest::newRow("next button") << "nextQuestionButton"
                                  << "Next &Question";
-    QTest::newRow("main button") << "cmdMain"
+    QTest::newRow("main button") << "mainScreenButton"
                                  << "&Main Screen";
 }
 
@@ -230,7 +230,7 @@ void tst_MainWindow::menus()
                                 "Check for Software &Update", "-", "&About Software"}));
 
     QVERIFY(!f.window.menuBar()->actions().at(2)->menu());
-    QVERIFY(!f.child<QAction>("mnuMakeMoney")->isEnabled());
+    QVERIFY(!f.child<QAction>("makeMoneyAction")->isEnabled());
 }
 
 void tst_MainWindow::ageMessages_data()
@@ -270,8 +270,8 @@ void tst_MainWindow::ageMessages()
     QCOMPARE(shown.caption, Title);
     QCOMPARE(shown.icon, MessageIcon::Critical);
     QCOMPARE(shown.buttons, MessageButtons::Ok);
-    QCOMPARE(f.txtAge()->text(), boxAfter);
-    QCOMPARE(QApplication::focusWidget(), f.txtAge());
+    QCOMPARE(f.ageEdit()->text(), boxAfter);
+    QCOMPARE(QApplication::focusWidget(), f.ageEdit());
     QCOMPARE(f.visibleStep(), 0);
 }
 
@@ -298,14 +298,14 @@ void tst_MainWindow::refusedKeys()
     QFETCH(QString, text);
 
     Fixture f;
-    QTest::keyClicks(f.txtAge(), "45");
-    f.txtAge()->setCursorPosition(1);
-    QTest::sendKeyEvent(QTest::Press, f.txtAge(), Qt::Key(key), text,
+    QTest::keyClicks(f.ageEdit(), "45");
+    f.ageEdit()->setCursorPosition(1);
+    QTest::sendKeyEvent(QTest::Press, f.ageEdit(), Qt::Key(key), text,
                         Qt::KeyboardModifiers(modifiers));
-    QTest::sendKeyEvent(QTest::Release, f.txtAge(), Qt::Key(key), text,
+    QTest::sendKeyEvent(QTest::Release, f.ageEdit(), Qt::Key(key), text,
                         Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(f.txtAge()->text(), "45");
-    QCOMPARE(f.txtAge()->cursorPosition(), 1);
+    QCOMPARE(f.ageEdit()->text(), "45");
+    QCOMPARE(f.ageEdit()->cursorPosition(), 1);
     QCOMPARE(f.platform.messages.size(), 1);
     QCOMPARE(f.platform.messages[0].text, "Only numbers are accepted");
     QCOMPARE(f.platform.messages[0].caption, Title);
@@ -316,13 +316,13 @@ void tst_MainWindow::refusedKeys()
 void tst_MainWindow::digitsAndBackspacePass()
 {
     Fixture f;
-    QTest::keyClicks(f.txtAge(), "0123456789");
-    QTest::keyClick(f.txtAge(), Qt::Key_Backspace);
-    QTest::keyClick(f.txtAge(), Qt::Key_Left);
-    QTest::keyClick(f.txtAge(), Qt::Key_Delete);
-    QTest::keyClick(f.txtAge(), Qt::Key_Home);
-    QTest::keyClick(f.txtAge(), Qt::Key_End);
-    QCOMPARE(f.txtAge()->text(), "01234567");
+    QTest::keyClicks(f.ageEdit(), "0123456789");
+    QTest::keyClick(f.ageEdit(), Qt::Key_Backspace);
+    QTest::keyClick(f.ageEdit(), Qt::Key_Left);
+    QTest::keyClick(f.ageEdit(), Qt::Key_Delete);
+    QTest::keyClick(f.ageEdit(), Qt::Key_Home);
+    QTest::keyClick(f.ageEdit(), Qt::Key_End);
+    QCOMPARE(f.ageEdit()->text(), "01234567");
     QVERIFY(f.platform.messages.isEmpty());
 }
 
@@ -341,11 +341,11 @@ void tst_MainWindow::sixQuestions()
     f.startQuiz(QStringLiteral("020"));
     const int number = QString::fromLatin1(QTest::currentDataTag()).toInt();
     for (int n = 1; n < number; ++n)
-        QTest::mouseClick(f.child<QPushButton>("cmdNextQuestion"), Qt::LeftButton);
+        QTest::mouseClick(f.child<QPushButton>("nextQuestionButton"), Qt::LeftButton);
 
     QCOMPARE(f.visibleStep(), 1);
-    QCOMPARE(f.label("lblQuestionNo")->text(), numberCaption);
-    QCOMPARE(f.label("lblQuestion")->text(), text);
+    QCOMPARE(f.label("questionNumberLabel")->text(), numberCaption);
+    QCOMPARE(f.label("questionLabel")->text(), text);
     QStringList shown;
     for (int i = 0; i < f.answerList()->count(); ++i)
         shown << f.answerList()->itemText(i);
@@ -359,7 +359,7 @@ void tst_MainWindow::untouchedQuizScoresTheFirstEntries()
     Fixture f;
     f.startQuiz(QStringLiteral("020"));
     for (int n = 0; n < 6; ++n)
-        QTest::mouseClick(f.child<QPushButton>("cmdNextQuestion"), Qt::LeftButton);
+        QTest::mouseClick(f.child<QPushButton>("nextQuestionButton"), Qt::LeftButton);
 
     // A man of 20 answering "<160", "60+", "<130", "<120", "Yes", "Yes": -9 + 0 - 1 + 0 + 8.
     QCOMPARE(f.visibleStep(), 2);
@@ -389,13 +389,13 @@ void tst_MainWindow::translatedEntriesScoreAsTheirEnglish()
     QuotingTranslator translator;
     QCoreApplication::installTranslator(&translator);
     Fixture f;
-    QCOMPARE(f.cboSex()->itemText(0), "\u00abMale\u00bb");
+    QCOMPARE(f.sexBox()->itemText(0), "\u00abMale\u00bb");
     f.startQuiz(QStringLiteral("20"), QStringLiteral("\u00abMale\u00bb"));
-    QCOMPARE(f.label(QStringLiteral("lblQuestion"))->text(),
+    QCOMPARE(f.label(QStringLiteral("questionLabel"))->text(),
              "\u00abChoose your Current Total Davevizavuv Level.\u00bb");
     QCOMPARE(f.answerList()->currentText(), "\u00ab<160\u00bb");
     for (int n = 0; n < 6; ++n)
-        QTest::mouseClick(f.child<QPushButton>("cmdNextQuestion"), Qt::LeftButton);
+        QTest::mouseClick(f.child<QPushButton>("nextQuestionButton"), Qt::LeftButton);
     QCoreApplication::removeTranslator(&translator);
 
     // The same answers as the untouched quiz, recognised whatever the lists show.
@@ -418,17 +418,17 @@ void tst_MainWindow::mainScreenStartsOver()
     QCOMPARE(f.results().at(3), "Your Rori of Having a Heart Attack based on your Davevizavuv "
                                 "Level in the Next 10 Years is 8%");
 
-    QTest::mouseClick(f.child<QPushButton>("cmdMain"), Qt::LeftButton);
+    QTest::mouseClick(f.child<QPushButton>("mainScreenButton"), Qt::LeftButton);
     QCOMPARE(f.visibleStep(), 0);
-    QVERIFY(f.txtAge()->text().isEmpty());
-    QCOMPARE(QApplication::focusWidget(), f.txtAge());
-    QCOMPARE(f.cboSex()->currentText(), "Male");
+    QVERIFY(f.ageEdit()->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), f.ageEdit());
+    QCOMPARE(f.sexBox()->currentText(), "Male");
     // The result stays until the next scoring replaces it.
     QCOMPARE(f.results().at(0), "Your Total Davevizavuv Level is at a Borderline High Level");
 
     // Same answers but the last: the points start again from 0 (19 - 2 for not smoking).
     f.startQuiz(QStringLiteral("62"), QStringLiteral("Female"));
-    QCOMPARE(f.label("lblQuestionNo")->text(), "Question 1 of 6");
+    QCOMPARE(f.label("questionNumberLabel")->text(), "Question 1 of 6");
     f.answer({"240-279", "40-49", "160>", "140-159", "Yes", "No"});
     QCOMPARE(f.results(),
              (QStringList{"Your Total Davevizavuv Level is at a Borderline High Level",
@@ -475,7 +475,7 @@ void tst_MainWindow::linksOpenOnePageAndLeaveTheQuiz()
     QCOMPARE(f.platform.addresses, QStringList{Page + key});
     QVERIFY(f.platform.messages.isEmpty());
     QCOMPARE(f.visibleStep(), 1);
-    QCOMPARE(f.label("lblQuestionNo")->text(), "Question 3 of 6");
+    QCOMPARE(f.label("questionNumberLabel")->text(), "Question 3 of 6");
     QCOMPARE(f.answerList()->currentText(), "160>");
 }
 
@@ -483,7 +483,7 @@ void tst_MainWindow::everyMenuEntryDoesSomething()
 {
     // Each entry of the menus, by name, with what choosing it does: a page opened, the about
     // window shown, or the window closed. An entry made and never wired would show up here.
-    QHash<QString, QString> effects{{"mnuExit", "closes"}, {"mnuAbout", "about"}};
+    QHash<QString, QString> effects{{"exitAction", "closes"}, {"aboutAction", "about"}};
     for (const test::MenuPage &entry : test::MenuPages)
         effects.insert(QLatin1StringView(entry.name), Page + QLatin1StringView(entry.page));
     Fixture probe;
@@ -513,7 +513,7 @@ void tst_MainWindow::everyMenuEntryDoesSomething()
         QString effect = f.platform.addresses.value(0);
         if (!closing.isEmpty())
             effect = QStringLiteral("closes");
-        else if (shown == u"frmAbout")
+        else if (shown == u"aboutDialog")
             effect = QStringLiteral("about");
         QCOMPARE(effect, effects.value(name));
     }
@@ -523,7 +523,7 @@ void tst_MainWindow::linkOpensOnlyWhenReleasedOnIt()
 {
     // A press that the user drags off the link before letting go opens nothing.
     Fixture f;
-    QLabel *banner = f.label("Label14");
+    QLabel *banner = f.label("forumLink");
     QTest::mousePress(banner, Qt::LeftButton, {}, banner->rect().center());
     QTest::mouseRelease(banner, Qt::LeftButton, {}, QPoint(-5, banner->height() + 5));
     QVERIFY(f.platform.addresses.isEmpty());
@@ -537,10 +537,10 @@ void tst_MainWindow::promotionLabelChoice_data()
     QTest::addColumn<double>("r");
     QTest::addColumn<QString>("inFront");
 
-    QTest::newRow("1") << 0.0 << "lblCobrand";
-    QTest::newRow("2") << 0.25 << "lblFullBrand";
-    QTest::newRow("5") << 0.6 << "lblCobrand";
-    QTest::newRow("7 changes nothing") << 0.95 << "lblCobrand";
+    QTest::newRow("1") << 0.0 << "coBrandingLink";
+    QTest::newRow("2") << 0.25 << "fullBrandingLink";
+    QTest::newRow("5") << 0.6 << "coBrandingLink";
+    QTest::newRow("7 changes nothing") << 0.95 << "coBrandingLink";
 }
 
 void tst_MainWindow::promotionLabelChoice()
@@ -553,8 +553,8 @@ void tst_MainWindow::promotionLabelChoice()
     f.window.chooseCoBrandLabel();
     QCOMPARE(f.platform.draws, 1);
     QVERIFY(f.label(inFront)->isVisible());
-    const QString behind
-        = inFront == u"lblCobrand" ? QStringLiteral("lblFullBrand") : QStringLiteral("lblCobrand");
+    const QString behind = inFront == u"coBrandingLink" ? QStringLiteral("fullBrandingLink")
+                                                        : QStringLiteral("coBrandingLink");
     QVERIFY(!f.label(behind)->isVisible());
 }
 
@@ -562,7 +562,7 @@ void tst_MainWindow::closingAnnouncesTheUnload()
 {
     Fixture f;
     QSignalSpy unloading(&f.window, &MainWindow::unloading);
-    f.child<QAction>("mnuExit")->trigger();
+    f.child<QAction>("exitAction")->trigger();
     QCOMPARE(unloading.size(), 1);
     QVERIFY(!f.window.isVisible());
 }
@@ -579,7 +579,7 @@ void tst_MainWindow::heldKeyOnTheBannerOpensOnePage()
 {
     QFETCH(Qt::Key, key);
     Fixture f;
-    test::holdKey(f.child<QWidget>("Label14"), key);
+    test::holdKey(f.child<QWidget>("forumLink"), key);
     QCOMPARE(f.platform.addresses,
              QStringList{"http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?"
                          "page=home-page"});

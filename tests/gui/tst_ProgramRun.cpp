@@ -125,7 +125,7 @@ void tst_ProgramRun::exitSequence()
     QVERIFY(f.run.start());
     MainWindow *main = f.run.mainWindow();
     if (how == u"menu")
-        main->findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+        main->findChild<QAction *>(QStringLiteral("exitAction"))->trigger();
     else if (how == u"close")
         QVERIFY(main->close());
     else
@@ -156,7 +156,7 @@ void tst_ProgramRun::endProgram()
     PromotionWindow *promotion = f.run.promotionWindow();
     QVERIFY(promotion);
     if (byExitButton)
-        QTest::mouseClick(promotion->findChild<QPushButton *>(QStringLiteral("cmdClose")),
+        QTest::mouseClick(promotion->findChild<QPushButton *>(QStringLiteral("exitButton")),
                           Qt::LeftButton);
     else
         QVERIFY(promotion->close());

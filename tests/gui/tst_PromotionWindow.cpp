@@ -105,7 +105,7 @@ void tst_PromotionWindow::message()
     QFETCH(QString, text);
 
     Fixture f(r);
-    QCOMPARE(f.child<QLabel>("Label2")->text(), text);
+    QCOMPARE(f.child<QLabel>("messageLabel")->text(), text);
     // Freshly seeded for this window, one draw.
     QCOMPARE(f.platform.seedings, 1);
     QCOMPARE(f.platform.draws, 1);
@@ -123,30 +123,30 @@ void tst_PromotionWindow::window()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(!f.window->windowIcon().isNull());
-    QVERIFY(!f.child<QLabel>("picPromotionIcon")->pixmap().isNull());
-    QCOMPARE(QApplication::focusWidget(), f.child<QPushButton>("cmdClose"));
+    QVERIFY(!f.child<QLabel>("iconLabel")->pixmap().isNull());
+    QCOMPARE(QApplication::focusWidget(), f.child<QPushButton>("exitButton"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.child<QPushButton>("Check1"));
+    QCOMPARE(QApplication::focusWidget(), f.child<QPushButton>("visitForumButton"));
 }
 
 void tst_PromotionWindow::fixedTexts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("caption") << "lblPromotionCaption"
+    QTest::newRow("caption") << "titleLabel"
                              << "DU Vazavazuder Aror Erovidudad v1.25";
-    QTest::newRow("visit button") << "Check1"
+    QTest::newRow("visit button") << "visitForumButton"
                                   << "Click Here To Visit VevadedeZaviv Now";
-    QTest::newRow("exit button") << "cmdClose"
+    QTest::newRow("exit button") << "exitButton"
                                  << "E&xit";
-    QTest::newRow("form frame") << "Frame2"
+    QTest::newRow("form frame") << "referralBox"
                                 << "Refer A Friend";
-    QTest::newRow("downloads frame") << "Frame6"
+    QTest::newRow("downloads frame") << "downloadsBox"
                                      << "Download Dezezuve Softwares";
-    QTest::newRow("downloads link") << "lblGoToHome"
+    QTest::newRow("downloads link") << "downloadsLink"
                                     << "Click Here To Visit Dezezuve Softwares";
     QTest::newRow("downloads text")
-        << "Label3"
+        << "downloadsLabel"
         << QString::fromUtf8(
                "If you have enjoyed this software you will surely be interested in our other "
                "Dezezuve Softwares. From a single software, we have now grown to become the "
@@ -173,7 +173,7 @@ void tst_PromotionWindow::fixedTexts()
 void tst_PromotionWindow::check1OpensTheHomePageOncePerPress()
 {
     Fixture f;
-    auto *check1 = f.child<QPushButton>("Check1");
+    auto *check1 = f.child<QPushButton>("visitForumButton");
     QTest::mouseClick(check1, Qt::LeftButton);
     QCOMPARE(f.platform.addresses, QStringList{Page + "home-page"});
     QVERIFY(!check1->isChecked());
@@ -187,7 +187,7 @@ void tst_PromotionWindow::check1OpensTheHomePageOncePerPress()
 void tst_PromotionWindow::goToHomeLink()
 {
     Fixture f;
-    QTest::mouseClick(f.child<QLabel>("lblGoToHome"), Qt::LeftButton);
+    QTest::mouseClick(f.child<QLabel>("downloadsLink"), Qt::LeftButton);
     QCOMPARE(f.platform.addresses, QStringList{Page + "daderividuvavarez"});
     QVERIFY(f.window->isVisible());
 }
@@ -212,29 +212,30 @@ void tst_PromotionWindow::exitAndCloseBoxEndTheProgram()
 void tst_PromotionWindow::formStartsWithPlaceholders()
 {
     Fixture f;
-    QCOMPARE(f.child<QLineEdit>("txtName")->text(), "Your Name");
-    QCOMPARE(f.child<QLineEdit>("txtEmail")->text(), "Your Email Address");
-    QCOMPARE(f.child<QLineEdit>("txtFriendName")->text(), "Friend's Name");
-    QCOMPARE(f.child<QLineEdit>("txtFriendEmail")->text(), "Friend's Email Address");
-    QCOMPARE(f.child<QPlainTextEdit>("txtMessage")->toPlainText(), "Your Message\n");
-    QCOMPARE(f.child<QPushButton>("cmdSubmit")->text(), "Refer A Friend &Now");
-    for (const char *name : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"}) {
+    QCOMPARE(f.child<QLineEdit>("nameEdit")->text(), "Your Name");
+    QCOMPARE(f.child<QLineEdit>("emailEdit")->text(), "Your Email Address");
+    QCOMPARE(f.child<QLineEdit>("friendNameEdit")->text(), "Friend's Name");
+    QCOMPARE(f.child<QLineEdit>("friendEmailEdit")->text(), "Friend's Email Address");
+    QCOMPARE(f.child<QPlainTextEdit>("messageEdit")->toPlainText(), "Your Message\n");
+    QCOMPARE(f.child<QPushButton>("referButton")->text(), "Refer A Friend &Now");
+    for (const char *name : {"nameEdit", "emailEdit", "friendNameEdit", "friendEmailEdit"}) {
         auto *field = f.child<QLineEdit>(name);
         QCOMPARE(field->accessibleName(), field->text());
     }
-    QCOMPARE(f.child<QPlainTextEdit>("txtMessage")->accessibleName(), "Your Message");
+    QCOMPARE(f.child<QPlainTextEdit>("messageEdit")->accessibleName(), "Your Message");
 
     // The message field lies below the frame's visible area, yet Tab reaches it last.
-    QVERIFY(f.child<QPlainTextEdit>("txtMessage")->y() > f.child<QGroupBox>("Frame2")->height());
+    QVERIFY(f.child<QPlainTextEdit>("messageEdit")->y()
+            > f.child<QGroupBox>("referralBox")->height());
     QStringList order;
-    QWidget *w = f.child<QPushButton>("cmdClose");
+    QWidget *w = f.child<QPushButton>("exitButton");
     w->setFocus();
     for (int i = 0; i < 8; ++i) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order, (QStringList{"cmdClose", "Check1", "txtName", "cmdSubmit", "txtEmail",
-                                 "txtFriendEmail", "txtFriendName", "txtMessage"}));
+    QCOMPARE(order, (QStringList{"exitButton", "visitForumButton", "nameEdit", "referButton",
+                                 "emailEdit", "friendEmailEdit", "friendNameEdit", "messageEdit"}));
 }
 
 void tst_PromotionWindow::placeholdersOnFocus_data()
@@ -242,13 +243,13 @@ void tst_PromotionWindow::placeholdersOnFocus_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("placeholder");
 
-    QTest::newRow("name") << "txtName"
+    QTest::newRow("name") << "nameEdit"
                           << "Your Name";
-    QTest::newRow("e-mail") << "txtEmail"
+    QTest::newRow("e-mail") << "emailEdit"
                             << "Your Email Address";
-    QTest::newRow("friend's name") << "txtFriendName"
+    QTest::newRow("friend's name") << "friendNameEdit"
                                    << "Friend's Name";
-    QTest::newRow("friend's e-mail") << "txtFriendEmail"
+    QTest::newRow("friend's e-mail") << "friendEmailEdit"
                                      << "Friend's Email Address";
 }
 
@@ -259,7 +260,7 @@ void tst_PromotionWindow::placeholdersOnFocus()
 
     Fixture f;
     auto *field = f.window->findChild<QLineEdit *>(name);
-    auto *other = f.child<QPushButton>("cmdClose");
+    auto *other = f.child<QPushButton>("exitButton");
 
     field->setFocus(Qt::TabFocusReason);
     QCOMPARE(field->text(), "");
@@ -282,7 +283,7 @@ void tst_PromotionWindow::placeholdersOnFocus()
     QCOMPARE(field->text(), "");
 
     // The untouched message keeps its line break, so focus does not clear it.
-    auto *message = f.child<QPlainTextEdit>("txtMessage");
+    auto *message = f.child<QPlainTextEdit>("messageEdit");
     message->setFocus(Qt::TabFocusReason);
     QCOMPARE(message->toPlainText(), "Your Message\n");
     message->clear();
@@ -306,7 +307,7 @@ void tst_PromotionWindow::onlyMovesBetweenFieldsTouchThePrompt()
     QFETCH(Qt::FocusReason, reason);
     QFETCH(bool, touches);
     Fixture f;
-    auto *field = f.child<QLineEdit>("txtName");
+    auto *field = f.child<QLineEdit>("nameEdit");
     QFocusEvent in(QEvent::FocusIn, reason);
     QApplication::sendEvent(field, &in);
     QCOMPARE(field->text(), touches ? "" : "Your Name");
@@ -319,8 +320,8 @@ void tst_PromotionWindow::onlyMovesBetweenFieldsTouchThePrompt()
 void tst_PromotionWindow::spaceRefusedInEmailFields_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("own") << "txtEmail";
-    QTest::newRow("friend's") << "txtFriendEmail";
+    QTest::newRow("own") << "emailEdit";
+    QTest::newRow("friend's") << "friendEmailEdit";
 }
 
 void tst_PromotionWindow::spaceRefusedInEmailFields()
@@ -340,7 +341,7 @@ void tst_PromotionWindow::spaceRefusedInEmailFields()
     QCOMPARE(QApplication::focusWidget(), field);
 
     // Names take spaces.
-    auto *nameField = f.child<QLineEdit>("txtName");
+    auto *nameField = f.child<QLineEdit>("nameEdit");
     nameField->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(nameField, "A B");
     QCOMPARE(nameField->text(), "A B");
@@ -350,14 +351,14 @@ void tst_PromotionWindow::spaceRefusedInEmailFields()
 void tst_PromotionWindow::refusedSubmitShowsItsMessageAboveTheWindow()
 {
     Fixture f;
-    QTest::mouseClick(f.child<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    QTest::mouseClick(f.child<QPushButton>("referButton"), Qt::LeftButton);
     QCOMPARE(f.platform.messages.size(), 1);
     QCOMPARE(f.platform.messages[0].text, "Please Enter Proper Email Address");
     QCOMPARE(f.platform.messages[0].icon, MessageIcon::Critical);
     QCOMPARE(f.platform.messages[0].buttons, MessageButtons::Ok);
     QCOMPARE(f.platform.messages[0].owner, f.window.get());
     QVERIFY(f.platform.addresses.isEmpty());
-    QCOMPARE(f.child<QLineEdit>("txtName")->text(), "Your Name");
+    QCOMPARE(f.child<QLineEdit>("nameEdit")->text(), "Your Name");
 }
 
 void tst_PromotionWindow::submitOpensTheReferralAddressEachTime()
@@ -368,11 +369,11 @@ void tst_PromotionWindow::submitOpensTheReferralAddressEachTime()
         field->setFocus(Qt::TabFocusReason);
         field->insert(text); // as typed, letters that a key click cannot make included
     };
-    type("txtName", QStringLiteral("Ann Lee"));
-    type("txtEmail", QStringLiteral("ann@example.org"));
-    type("txtFriendName", QString::fromUtf8("Zo\u00eb & Co"));
-    type("txtFriendEmail", QStringLiteral("zoe@example.org"));
-    QTest::mouseClick(f.child<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    type("nameEdit", QStringLiteral("Ann Lee"));
+    type("emailEdit", QStringLiteral("ann@example.org"));
+    type("friendNameEdit", QString::fromUtf8("Zo\u00eb & Co"));
+    type("friendEmailEdit", QStringLiteral("zoe@example.org"));
+    QTest::mouseClick(f.child<QPushButton>("referButton"), Qt::LeftButton);
     QTest::keyClick(f.window->windowHandle(), Qt::Key_N, Qt::AltModifier);
 
     const QString address
@@ -383,7 +384,7 @@ void tst_PromotionWindow::submitOpensTheReferralAddressEachTime()
     QTRY_COMPARE(f.platform.addresses, QStringList(2, address));
     QVERIFY(f.platform.messages.isEmpty());
     QVERIFY(f.window->isVisible());
-    QCOMPARE(f.child<QLineEdit>("txtName")->text(), "Ann Lee");
+    QCOMPARE(f.child<QLineEdit>("nameEdit")->text(), "Ann Lee");
 }
 
 void tst_PromotionWindow::pasteIsCutToWhatTheAddressCarries_data()
@@ -394,16 +395,16 @@ void tst_PromotionWindow::pasteIsCutToWhatTheAddressCarries_data()
     // The address carries 131,071 bytes, 196 of them its fixed part: 130,875 for the message,
     // where a letter takes one byte, a space three (%20) and a Chinese character nine (three
     // bytes of UTF-8, each %XX). A line box holds 32,767 characters.
-    QTest::newRow("message") << "txtMessage"
+    QTest::newRow("message") << "messageEdit"
                              << "m" << 130875;
-    QTest::newRow("message of spaces") << "txtMessage"
+    QTest::newRow("message of spaces") << "messageEdit"
                                        << " " << 43625;
-    QTest::newRow("message in Chinese") << "txtMessage" << QString::fromUtf8("\u674e") << 14541;
+    QTest::newRow("message in Chinese") << "messageEdit" << QString::fromUtf8("\u674e") << 14541;
     QTest::newRow("message beyond the BMP")
-        << "txtMessage" << QString::fromUtf8("\U0001F600") << 10906;
-    QTest::newRow("name") << "txtName"
+        << "messageEdit" << QString::fromUtf8("\U0001F600") << 10906;
+    QTest::newRow("name") << "nameEdit"
                           << "m" << 32767;
-    QTest::newRow("friend's e-mail") << "txtFriendEmail"
+    QTest::newRow("friend's e-mail") << "friendEmailEdit"
                                      << "m" << 32767;
 }
 
@@ -421,8 +422,8 @@ void tst_PromotionWindow::pasteIsCutToWhatTheAddressCarries()
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClicks(box, QStringLiteral("more"));
-    const QString text = field == u"txtMessage" ? static_cast<QPlainTextEdit *>(box)->toPlainText()
-                                                : static_cast<QLineEdit *>(box)->text();
+    const QString text = field == u"messageEdit" ? static_cast<QPlainTextEdit *>(box)->toPlainText()
+                                                 : static_cast<QLineEdit *>(box)->text();
     QCOMPARE(text.count(character), copies);
     QVERIFY(QUrl::toPercentEncoding(text).size() <= 130875);
 }
@@ -437,15 +438,15 @@ void tst_PromotionWindow::tooLongAReferralIsRefusedWithAMessage()
         field->setFocus(Qt::TabFocusReason);
         field->insert(text);
     };
-    type("txtName", QStringLiteral("Ann Lee"));
-    type("txtEmail", QStringLiteral("ann@example.org"));
-    type("txtFriendName", QStringLiteral("Zoe"));
-    type("txtFriendEmail", QStringLiteral("zoe@example.org"));
-    auto *message = f.child<QPlainTextEdit>("txtMessage");
+    type("nameEdit", QStringLiteral("Ann Lee"));
+    type("emailEdit", QStringLiteral("ann@example.org"));
+    type("friendNameEdit", QStringLiteral("Zoe"));
+    type("friendEmailEdit", QStringLiteral("zoe@example.org"));
+    auto *message = f.child<QPlainTextEdit>("messageEdit");
     message->setFocus(Qt::TabFocusReason);
     QGuiApplication::clipboard()->setText(QString(20000, QChar(0x674e)));
     QTest::keyClick(message, Qt::Key_V, Qt::ControlModifier);
-    QTest::mouseClick(f.child<QPushButton>("cmdSubmit"), Qt::LeftButton);
+    QTest::mouseClick(f.child<QPushButton>("referButton"), Qt::LeftButton);
     QVERIFY(f.platform.addresses.isEmpty());
     QCOMPARE(f.platform.messages.size(), 1);
     QCOMPARE(f.platform.messages[0].text, "Please Shorten Your Message");
@@ -458,13 +459,13 @@ void tst_PromotionWindow::fieldsUseTheWindowFont()
 {
     Fixture f;
     for (const char *name :
-         {"txtName", "txtEmail", "txtMessage", "txtFriendName", "txtFriendEmail"}) {
+         {"nameEdit", "emailEdit", "messageEdit", "friendNameEdit", "friendEmailEdit"}) {
         const QFont font = f.child<QWidget>(name)->font();
         QCOMPARE(font.family(), "MS Sans Serif");
         QCOMPARE(font.pointSizeF(), 8.25);
         QVERIFY(!font.bold());
         QCOMPARE(QFontInfo(font).family(),
-                 QFontInfo(f.child<QWidget>("cmdClose")->font()).family());
+                 QFontInfo(f.child<QWidget>("exitButton")->font()).family());
     }
 }
 
@@ -479,12 +480,12 @@ void tst_PromotionWindow::heldKeyActsOnce_data()
                          "page=home-page";
     const QString softwares = "http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/"
                               "ssd.php?page=daderividuvavarez";
-    QTest::newRow("visit button, Enter") << "Check1" << Qt::Key_Return << home;
-    QTest::newRow("visit button, Space") << "Check1" << Qt::Key_Space << home;
-    QTest::newRow("softwares link, Enter") << "lblGoToHome" << Qt::Key_Return << softwares;
-    QTest::newRow("softwares link, Space") << "lblGoToHome" << Qt::Key_Space << softwares;
-    QTest::newRow("referral, Enter") << "cmdSubmit" << Qt::Key_Return << "";
-    QTest::newRow("referral, Space") << "cmdSubmit" << Qt::Key_Space << "";
+    QTest::newRow("visit button, Enter") << "visitForumButton" << Qt::Key_Return << home;
+    QTest::newRow("visit button, Space") << "visitForumButton" << Qt::Key_Space << home;
+    QTest::newRow("softwares link, Enter") << "downloadsLink" << Qt::Key_Return << softwares;
+    QTest::newRow("softwares link, Space") << "downloadsLink" << Qt::Key_Space << softwares;
+    QTest::newRow("referral, Enter") << "referButton" << Qt::Key_Return << "";
+    QTest::newRow("referral, Space") << "referButton" << Qt::Key_Space << "";
 }
 
 void tst_PromotionWindow::heldKeyActsOnce()
@@ -493,10 +494,10 @@ void tst_PromotionWindow::heldKeyActsOnce()
     QFETCH(Qt::Key, key);
     QFETCH(QString, address);
     Fixture f;
-    for (const auto &[name, text] : {std::pair{"txtName", "Ann"},
-                                     {"txtEmail", "ann@example.org"},
-                                     {"txtFriendName", "Zoe"},
-                                     {"txtFriendEmail", "zoe@example.org"}})
+    for (const auto &[name, text] : {std::pair{"nameEdit", "Ann"},
+                                     {"emailEdit", "ann@example.org"},
+                                     {"friendNameEdit", "Zoe"},
+                                     {"friendEmailEdit", "zoe@example.org"}})
         f.child<QLineEdit>(name)->setText(QString::fromLatin1(text));
     test::holdKey(f.child<QWidget>(control.toLatin1().constData()), key);
     QCOMPARE(f.platform.addresses.size(), 1);
@@ -560,10 +561,10 @@ void tst_PromotionWindow::rasterFaceWithoutTheSizeGivesWayToAStandIn()
         QSKIP("this system has MS Sans Serif in a scalable face beside the fixture");
 
     Fixture f;
-    const QFontInfo caption(f.child<QLabel>("lblPromotionCaption")->font());
+    const QFontInfo caption(f.child<QLabel>("titleLabel")->font());
     QCOMPARE(caption.pixelSize(), 24);
     QVERIFY2(caption.family() != "MS Sans Serif", qPrintable(caption.family()));
-    const QFontInfo exit(f.child<QPushButton>("cmdClose")->font());
+    const QFontInfo exit(f.child<QPushButton>("exitButton")->font());
     QCOMPARE(exit.family(), "MS Sans Serif");
     QCOMPARE(exit.pixelSize(), 11);
 }

@@ -81,9 +81,9 @@ struct Windows
 
 void startQuiz(Windows &w)
 {
-    w.child<QLineEdit>("txtAge")->setFocus();
-    QTest::keyClicks(w.child<QLineEdit>("txtAge"), "45");
-    QTest::keyClick(w.child<QPushButton>("cmdNext"), Qt::Key_Space);
+    w.child<QLineEdit>("ageEdit")->setFocus();
+    QTest::keyClicks(w.child<QLineEdit>("ageEdit"), "45");
+    QTest::keyClick(w.child<QPushButton>("takeQuizButton"), Qt::Key_Space);
 }
 
 // WCAG relative luminance and contrast ratio.
@@ -175,8 +175,8 @@ void tst_Accessibility::sexListIsLabelled()
 {
     Windows w(Window::Main);
     // Qt names a drop-down list by its current entry; the label it is tied to says what it asks.
-    QVERIFY(labelledBy(w.child<QComboBox>("cboSex")).contains("Select Sex"));
-    QVERIFY(labelledBy(w.child<QLineEdit>("txtAge")).contains("Enter Age"));
+    QVERIFY(labelledBy(w.child<QComboBox>("sexBox")).contains("Select Sex"));
+    QVERIFY(labelledBy(w.child<QLineEdit>("ageEdit")).contains("Enter Age"));
 }
 
 // Under every style the opened list lies below its box, where it hides nothing of the question:
@@ -201,7 +201,7 @@ void tst_Accessibility::listsDropBelowTheirBox()
         Windows w(Window::Main);
         if (quiz)
             startQuiz(w);
-        auto *list = w.child<QComboBox>(quiz ? "cboAnswer_Option" : "cboSex");
+        auto *list = w.child<QComboBox>(quiz ? "answerBox" : "sexBox");
         list->showPopup();
         QWidget *popup = list->view()->window();
         QTRY_VERIFY(popup->isVisible());
@@ -214,7 +214,7 @@ void tst_Accessibility::listsDropBelowTheirBox()
 void tst_Accessibility::eachQuestionLabelsTheListAndTakesTheFocus()
 {
     Windows w(Window::Main);
-    auto *list = w.child<QComboBox>("cboAnswer_Option");
+    auto *list = w.child<QComboBox>("answerBox");
     startQuiz(w);
     // The question's label names its number too: a screen reader reads a list by one label.
     const QStringList questions{"Question 1 of 6. Choose your Current Total Davevizavuv Level.",
@@ -227,7 +227,7 @@ void tst_Accessibility::eachQuestionLabelsTheListAndTakesTheFocus()
         QCOMPARE(QApplication::focusWidget(), list);
         QVERIFY(labelledBy(list).contains(questions[i]));
         if (i + 1 < questions.size()) // the button press moves the focus away from the list
-            QTest::keyClick(w.child<QPushButton>("cmdNextQuestion"), Qt::Key_Space);
+            QTest::keyClick(w.child<QPushButton>("nextQuestionButton"), Qt::Key_Space);
     }
 }
 
@@ -236,13 +236,13 @@ void tst_Accessibility::eachQuestionLabelsTheListAndTakesTheFocus()
 void tst_Accessibility::listsTellTheChosenEntryAndItsPlace()
 {
     Windows w(Window::Main);
-    auto *sex = w.child<QComboBox>("cboSex");
+    auto *sex = w.child<QComboBox>("sexBox");
     QCOMPARE(accessible(sex)->text(QAccessible::Description), "Male, 1 of 2");
     sex->setFocus();
     QTest::keyClick(sex, Qt::Key_Down);
     QCOMPARE(accessible(sex)->text(QAccessible::Description), "Female, 2 of 2");
     startQuiz(w);
-    auto *answer = w.child<QComboBox>("cboAnswer_Option");
+    auto *answer = w.child<QComboBox>("answerBox");
     QTest::keyClick(answer, Qt::Key_Down);
     QCOMPARE(accessible(answer)->text(QAccessible::Description), "160-199, 2 of 5");
 }
@@ -252,9 +252,9 @@ void tst_Accessibility::resultIsReadFromTheFocusedButton()
     Windows w(Window::Main);
     startQuiz(w);
     for (int i = 0; i < 6; ++i)
-        QTest::keyClick(w.child<QPushButton>("cmdNextQuestion"), Qt::Key_Space);
+        QTest::keyClick(w.child<QPushButton>("nextQuestionButton"), Qt::Key_Space);
 
-    auto *mainScreen = w.child<QPushButton>("cmdMain");
+    auto *mainScreen = w.child<QPushButton>("mainScreenButton");
     QCOMPARE(QApplication::focusWidget(), mainScreen);
     // A 45-year-old man with the first entry of every list: 3 + 0 - 1 + 0 + 5 = 7 points, 3 %.
     QCOMPARE(accessible(mainScreen)->text(QAccessible::Description),
@@ -312,7 +312,7 @@ void tst_Accessibility::heldKeyOpensOnePage_data()
     QTest::addColumn<QString>("events");
     QTest::addColumn<int>("pages");
     const QString link = test::PageLinks[0].name;
-    const QString button = QStringLiteral("Check1");
+    const QString button = QStringLiteral("visitForumButton");
     const int ret = Qt::Key_Return;
     const int space = Qt::Key_Space;
     QTest::newRow("link: presses with no release between them")
@@ -405,17 +405,17 @@ void tst_Accessibility::enterPressesTheFocusedButton_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("outcome");
 
-    QTest::newRow("quiz button") << Window::Main << "cmdNext"
+    QTest::newRow("quiz button") << Window::Main << "takeQuizButton"
                                  << "message Please enter your age";
-    QTest::newRow("next question") << Window::Main << "cmdNextQuestion"
+    QTest::newRow("next question") << Window::Main << "nextQuestionButton"
                                    << "question 1";
-    QTest::newRow("main screen") << Window::Main << "cmdMain"
+    QTest::newRow("main screen") << Window::Main << "mainScreenButton"
                                  << "details";
-    QTest::newRow("visit") << Window::Promotion << "Check1"
+    QTest::newRow("visit") << Window::Promotion << "visitForumButton"
                            << "open " + Page + "home-page";
-    QTest::newRow("refer") << Window::Promotion << "cmdSubmit"
+    QTest::newRow("refer") << Window::Promotion << "referButton"
                            << "message Please Enter Proper Email Address";
-    QTest::newRow("exit") << Window::Promotion << "cmdClose"
+    QTest::newRow("exit") << Window::Promotion << "exitButton"
                           << "end";
 }
 
@@ -431,16 +431,16 @@ void tst_Accessibility::enterPressesTheFocusedButton()
         if (auto *promotion = qobject_cast<PromotionWindow *>(w.window.get()))
             connect(promotion, &PromotionWindow::endProgram, promotion, [&] { ++ends; });
         auto *pressed = w.child<QPushButton>(button);
-        if (button == u"cmdMain")
-            QTest::keyClicks(w.child<QLineEdit>("txtAge"), "45");
+        if (button == u"mainScreenButton")
+            QTest::keyClicks(w.child<QLineEdit>("ageEdit"), "45");
         pressed->parentWidget()->show(); // a panel behind
         pressed->setFocus();
         QTest::keyClick(pressed, key);
 
         if (outcome == u"question 1")
-            QCOMPARE(w.child<QLabel>("lblQuestionNo")->text(), "Question 1 of 6");
+            QCOMPARE(w.child<QLabel>("questionNumberLabel")->text(), "Question 1 of 6");
         else if (outcome == u"details")
-            QCOMPARE(w.child<QLineEdit>("txtAge")->text(), QString());
+            QCOMPARE(w.child<QLineEdit>("ageEdit")->text(), QString());
         else if (outcome == u"end")
             QCOMPARE(ends, 1);
         else
@@ -459,7 +459,7 @@ void tst_Accessibility::altWithALetterTypesNothing()
 {
     QFETCH(QString, before);
     Windows w(Window::Main);
-    auto *age = w.child<QLineEdit>("txtAge");
+    auto *age = w.child<QLineEdit>("ageEdit");
     QTest::keyClicks(age, before);
     for (const Qt::Key key : {Qt::Key_Z, Qt::Key_K, Qt::Key_1})
         QTest::keyClick(age, key, Qt::AltModifier);
@@ -470,16 +470,16 @@ void tst_Accessibility::altWithALetterTypesNothing()
 void tst_Accessibility::accessKeysWorkFromTheAgeBox()
 {
     Windows w(Window::Main);
-    auto *age = w.child<QLineEdit>("txtAge");
+    auto *age = w.child<QLineEdit>("ageEdit");
     QTest::keyClicks(age, "45");
     QTest::keyClick(age, Qt::Key_Q, Qt::AltModifier); // "Take the ... &Quiz"
-    QTRY_COMPARE(w.child<QLabel>("lblQuestionNo")->text(), "Question 1 of 6");
+    QTRY_COMPARE(w.child<QLabel>("questionNumberLabel")->text(), "Question 1 of 6");
 }
 
 void tst_Accessibility::nothingCanBeDroppedIntoTheAgeBox()
 {
     Windows w(Window::Main);
-    auto *age = w.child<QLineEdit>("txtAge");
+    auto *age = w.child<QLineEdit>("ageEdit");
     QVERIFY(!age->acceptDrops());
 
     QMimeData data;
@@ -502,31 +502,31 @@ void tst_Accessibility::textBoxesTakeWhatAssistiveToolsType_data()
     QTest::addColumn<QString>("added");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("the age") << Window::Main << "txtAge"
+    QTest::newRow("the age") << Window::Main << "ageEdit"
                              << "4"
                              << "5"
                              << "45";
-    QTest::newRow("a letter in the age") << Window::Main << "txtAge"
+    QTest::newRow("a letter in the age") << Window::Main << "ageEdit"
                                          << "45"
                                          << "x"
                                          << "45";
-    QTest::newRow("a line break in the age") << Window::Main << "txtAge"
+    QTest::newRow("a line break in the age") << Window::Main << "ageEdit"
                                              << "45"
                                              << "\n6"
                                              << "45";
-    QTest::newRow("a name") << Window::Promotion << "txtName"
+    QTest::newRow("a name") << Window::Promotion << "nameEdit"
                             << "Ann"
                             << " Lee"
                             << "Ann Lee";
-    QTest::newRow("a space in an address") << Window::Promotion << "txtEmail"
+    QTest::newRow("a space in an address") << Window::Promotion << "emailEdit"
                                            << "ann@example.org"
                                            << " x"
                                            << "ann@example.org";
-    QTest::newRow("the friend's address") << Window::Promotion << "txtFriendEmail"
+    QTest::newRow("the friend's address") << Window::Promotion << "friendEmailEdit"
                                           << "zoe@example"
                                           << ".org"
                                           << "zoe@example.org";
-    QTest::newRow("the message") << Window::Promotion << "txtMessage"
+    QTest::newRow("the message") << Window::Promotion << "messageEdit"
                                  << "Hi"
                                  << " Zoe"
                                  << "Hi Zoe";

@@ -85,8 +85,9 @@ QStringList textsThatDoNotFit(const QWidget *window)
     }
     // Texts whose width leaves room in every font set keep the size they were given; a stand-in
     // with taller lines makes the label taller instead.
-    for (const char *name : {"lblLabel_0", "lblLabel_1", "lblQuestionNo", "lblCaption_1",
-                             "lblResult_3", "lblResult_0", "lblResult_1", "lblResult_2"}) {
+    for (const char *name :
+         {"ageLabel", "sexLabel", "questionNumberLabel", "instructionsLabel", "riskResultLabel",
+          "totalResultLabel", "hdlResultLabel", "ldlResultLabel"}) {
         const QLabel *label = window->findChild<QLabel *>(QLatin1StringView(name));
         if (label && label->isVisibleTo(window) && label->font().pointSizeF() != 8.25)
             cut << QLatin1StringView(name) + QStringLiteral(" shrunk to ")
@@ -152,17 +153,17 @@ void tst_Fit::mainWindow()
     test::showActive(&window);
     VERIFY_FITS(&window);
 
-    auto *age = test::child<QLineEdit>(&window, "txtAge");
+    auto *age = test::child<QLineEdit>(&window, "ageEdit");
     age->setFocus();
     QTest::keyClicks(age, "79");
-    test::child<QComboBox>(&window, "cboSex")->setCurrentText(sex);
-    QTest::mouseClick(test::child<QPushButton>(&window, "cmdNext"), Qt::LeftButton);
+    test::child<QComboBox>(&window, "sexBox")->setCurrentText(sex);
+    QTest::mouseClick(test::child<QPushButton>(&window, "takeQuizButton"), Qt::LeftButton);
     for (const QString &answer : answers) {
         VERIFY_FITS(&window);
-        test::child<QComboBox>(&window, "cboAnswer_Option")->setCurrentText(answer);
-        QTest::mouseClick(test::child<QPushButton>(&window, "cmdNextQuestion"), Qt::LeftButton);
+        test::child<QComboBox>(&window, "answerBox")->setCurrentText(answer);
+        QTest::mouseClick(test::child<QPushButton>(&window, "nextQuestionButton"), Qt::LeftButton);
     }
-    QVERIFY(test::child<QLabel>(&window, "lblResult_3")->isVisible());
+    QVERIFY(test::child<QLabel>(&window, "riskResultLabel")->isVisible());
     VERIFY_FITS(&window);
 }
 
@@ -209,7 +210,7 @@ void tst_Fit::largeDesktopFontLeavesTheLayoutFonts()
         window->show();
         VERIFY_FITS(window);
     }
-    const QFont exit = test::child<QPushButton>(&promotion, "cmdClose")->font();
+    const QFont exit = test::child<QPushButton>(&promotion, "exitButton")->font();
     QCOMPARE(exit.family(), "MS Sans Serif");
     QCOMPARE(exit.pointSizeF(), 8.25);
 }

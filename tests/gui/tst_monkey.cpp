@@ -4,6 +4,7 @@
 #include "FakePlatform.h"
 #include "PageLinks.h"
 #include "ProgramRun.h"
+#include "WindowHelpers.h"
 #include "answers/AgeCheck.h"
 #include "referral/Referral.h"
 #include "website/UpdateReminder.h"
@@ -218,15 +219,15 @@ private:
         MainWindow *main = m_run->mainWindow();
         if (!main || QApplication::activeModalWidget() || QApplication::activePopupWidget())
             return;
-        auto *age = main->findChild<QLineEdit *>(QStringLiteral("txtAge"));
+        auto *age = main->findChild<QLineEdit *>(QStringLiteral("ageEdit"));
         if (age->isVisible()) {
             age->clear();
             age->setFocus();
             QTest::keyClicks(age, QString::number(m_random.bounded(15, 85)));
-            QTest::mouseClick(main->findChild<QAbstractButton *>(QStringLiteral("cmdNext")),
+            QTest::mouseClick(main->findChild<QAbstractButton *>(QStringLiteral("takeQuizButton")),
                               Qt::LeftButton);
         } else if (auto *next
-                   = main->findChild<QAbstractButton *>(QStringLiteral("cmdNextQuestion"));
+                   = main->findChild<QAbstractButton *>(QStringLiteral("nextQuestionButton"));
                    next->isVisible()) {
             pickFromList(main);
             QTest::mouseClick(next, Qt::LeftButton);
@@ -255,7 +256,7 @@ private:
                 targets << w;
         }
         QWidget *chosen = targets.isEmpty() ? nullptr : pick(m_random, targets);
-        if (chosen && (chosen->objectName() != u"cmdClose" || m_random.bounded(4) == 0))
+        if (chosen && (chosen->objectName() != u"exitButton" || m_random.bounded(4) == 0))
             QTest::mouseClick(chosen, Qt::LeftButton);
     }
 
@@ -271,7 +272,7 @@ private:
                 actions << a;
         }
         QAction *chosen = actions.isEmpty() ? nullptr : pick(m_random, actions);
-        if (chosen && (chosen->objectName() != u"mnuExit" || m_random.bounded(4) == 0))
+        if (chosen && (chosen->objectName() != u"exitAction" || m_random.bounded(4) == 0))
             chosen->trigger();
     }
 
@@ -314,7 +315,7 @@ private:
         int visible = 0;
         int front = -1;
         for (int i = 0; i < 3; ++i) {
-            if (main->findChild<QGroupBox *>(QStringLiteral("fraStep_%1").arg(i))->isVisible()) {
+            if (main->findChild<QGroupBox *>(QLatin1StringView(test::PageNames[i]))->isVisible()) {
                 ++visible;
                 front = i;
             }
@@ -328,7 +329,8 @@ private:
             ++m_resultsChecked;
             for (int i = 0; i < 4; ++i) {
                 const QString text
-                    = main->findChild<QLabel *>(QStringLiteral("lblResult_%1").arg(i))->text();
+                    = main->findChild<QLabel *>(QLatin1StringView(test::ResultLabelNames[i]))
+                          ->text();
                 if (!ResultForm[i].match(text).hasMatch())
                     return fail("result sentence: " + text);
             }

@@ -23,21 +23,21 @@ struct PageLink
 };
 
 inline constexpr PageLink PageLinks[] = {
-    {Window::Main, "Label14",
+    {Window::Main, "forumLink",
      "The Most Popular Online Dezezuve Discussion Forum.\nClick Here To Visit VevadedeZaviv Now.",
      "home-page"},
-    {Window::Main, "lblCobrand",
+    {Window::Main, "coBrandingLink",
      "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
      "site's name &  link here. See \"Help\" for details.    Click Here for more info on "
      "co-branding.",
      "co-brand"},
-    {Window::Main, "lblFullBrand",
+    {Window::Main, "fullBrandingLink",
      "Home Business Opportunity. Start your own Internet business and make money online. Get "
      "this software fully branded for your website. Click here for more details.",
      "fully-branded"},
-    {Window::About, "lblHomePage", "Click here to visit http://www.dezezuve.example", "home-page"},
-    {Window::About, "lblCoBrand", "Click here for more details.", "fully-branded"},
-    {Window::Promotion, "lblGoToHome", "Click Here To Visit Dezezuve Softwares",
+    {Window::About, "homePageLink", "Click here to visit http://www.dezezuve.example", "home-page"},
+    {Window::About, "fullBrandingLink", "Click here for more details.", "fully-branded"},
+    {Window::Promotion, "downloadsLink", "Click Here To Visit Dezezuve Softwares",
      "daderividuvavarez"},
 };
 
@@ -49,9 +49,9 @@ struct MenuPage
 };
 
 inline constexpr MenuPage MenuPages[] = {
-    {"mnuOnline", "help-web-page"},     {"mnuVisit", "home-page"},
-    {"mnuUpdate", "download-web-page"}, {"mnuDonate", "donate"},
-    {"mnuMakeMoney", "fully-branded"},
+    {"onlineHelpAction", "help-web-page"},         {"visitUsAction", "home-page"},
+    {"checkForUpdateAction", "download-web-page"}, {"donateAction", "donate"},
+    {"makeMoneyAction", "fully-branded"},
 };
 
 } // namespace rori::test

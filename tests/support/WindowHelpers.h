@@ -17,6 +17,12 @@ inline void showActive(QWidget *window)
         qFatal("the window never became active");
 }
 
+// The main window's pages, in the order the quiz shows them, and its result labels, top to
+// bottom.
+constexpr const char *PageNames[] = {"detailsPage", "questionPage", "resultPage"};
+constexpr const char *ResultLabelNames[]
+    = {"totalResultLabel", "hdlResultLabel", "ldlResultLabel", "riskResultLabel"};
+
 // The named child, which a test cannot do without.
 template <typename T> T *child(const QObject *root, const QString &name)
 {

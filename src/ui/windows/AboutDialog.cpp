@@ -17,26 +17,26 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
     , m_ui(std::make_unique<Ui::AboutDialog>())
 {
     m_ui->setupUi(this);
-    // The given name tells this window apart from the others of the same title.
+    // The form's name tells this window apart from the others of the same title.
     setWindowRole(objectName());
     setWindowTitle(QString::fromLatin1(WindowTitle));
     setWindowIcon(Appearance::applicationIcon());
     // The form gives the icon a white picture box, the window colour of the desktop the window
     // was laid out for, whatever the palette: it is not drawn straight onto the blue.
-    m_ui->picIcon->setPixmap(windowIcon().pixmap(32, 32));
-    m_ui->Label2->setText(windowTitle());
-    m_ui->lblHomePage->setText(
+    m_ui->iconLabel->setPixmap(windowIcon().pixmap(32, 32));
+    m_ui->titleLabel->setText(windowTitle());
+    m_ui->homePageLink->setText(
         tr("Click here to visit http://%1").arg(QLatin1StringView(VendorHost)));
     m_fitting.fit(this);
     ControlStyle::applyToControls(this);
 
     Controls::openPagesFrom(platform, {
-                                          {m_ui->lblHomePage, PageKey::HomePage},
-                                          {m_ui->lblCoBrand, PageKey::FullyBranded},
+                                          {m_ui->homePageLink, PageKey::HomePage},
+                                          {m_ui->fullBrandingLink, PageKey::FullyBranded},
                                       });
-    connect(m_ui->cmdOK, &QPushButton::clicked, this, &AboutDialog::accept);
+    connect(m_ui->okButton, &QPushButton::clicked, this, &AboutDialog::accept);
 
-    m_ui->cmdOK->setFocus();
+    m_ui->okButton->setFocus();
     Appearance::placeOnScreen(this, parentWidget());
 }
 

@@ -46,33 +46,33 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
 {
     ScreenReader::useInterface<QStackedWidget, AccessiblePages>();
     m_ui->setupUi(this);
-    // The given name tells this window apart from the others of the same title.
+    // The form's name tells this window apart from the others of the same title.
     setWindowRole(objectName());
     setWindowTitle(QString::fromLatin1(WindowTitle));
     m_fitting.fit(this);
     ControlStyle::applyToControls(this);
 
-    connect(m_ui->mnuExit, &QAction::triggered, this, &MainWindow::close);
-    connect(m_ui->mnuAbout, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_ui->exitAction, &QAction::triggered, this, &MainWindow::close);
+    connect(m_ui->aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
     Controls::openPagesFrom(m_platform, {
-                                            {m_ui->mnuOnline, PageKey::HelpWebPage},
-                                            {m_ui->mnuVisit, PageKey::HomePage},
-                                            {m_ui->mnuUpdate, PageKey::DownloadWebPage},
-                                            {m_ui->mnuDonate, PageKey::Donate},
+                                            {m_ui->onlineHelpAction, PageKey::HelpWebPage},
+                                            {m_ui->visitUsAction, PageKey::HomePage},
+                                            {m_ui->checkForUpdateAction, PageKey::DownloadWebPage},
+                                            {m_ui->donateAction, PageKey::Donate},
                                             // Switched off by design; nothing switches it on.
-                                            {m_ui->mnuMakeMoney, PageKey::FullyBranded},
-                                            {m_ui->Label14, PageKey::HomePage},
-                                            {m_ui->lblCobrand, PageKey::CoBrand},
-                                            {m_ui->lblFullBrand, PageKey::FullyBranded},
+                                            {m_ui->makeMoneyAction, PageKey::FullyBranded},
+                                            {m_ui->forumLink, PageKey::HomePage},
+                                            {m_ui->coBrandingLink, PageKey::CoBrand},
+                                            {m_ui->fullBrandingLink, PageKey::FullyBranded},
                                         });
-    connect(m_ui->txtAge, &AgeBox::refused, this,
+    connect(m_ui->ageEdit, &AgeBox::refused, this,
             [this] { Controls::showRefusal(m_platform, AgeCheck::OnlyNumbersMessage, this); });
-    connect(m_ui->cmdNext, &QPushButton::clicked, this, &MainWindow::startQuiz);
-    connect(m_ui->cmdNextQuestion, &QPushButton::clicked, this, &MainWindow::showNextQuestion);
-    connect(m_ui->cmdMain, &QPushButton::clicked, this, &MainWindow::backToDetails);
+    connect(m_ui->takeQuizButton, &QPushButton::clicked, this, &MainWindow::startQuiz);
+    connect(m_ui->nextQuestionButton, &QPushButton::clicked, this, &MainWindow::showNextQuestion);
+    connect(m_ui->mainScreenButton, &QPushButton::clicked, this, &MainWindow::backToDetails);
 
     // Until the random choice speaks (and when it picks nothing), the co-brand offer is shown.
-    showPromotionLabel(m_ui->lblCobrand);
+    showPromotionLabel(m_ui->coBrandingLink);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -81,7 +81,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     QStringList sexes;
     for (const QLatin1StringView sex : QuestionCatalogue::sexOptions)
         sexes << sex;
-    m_ui->cboSex->setValues(sexes);
+    m_ui->sexBox->setValues(sexes);
     showStep(DetailsStep);
 }
 
@@ -91,10 +91,10 @@ void MainWindow::chooseCoBrandLabel()
 {
     switch (PromotionChoice::coBrandLabelFor(m_platform.nextRandom())) {
     case PromotionChoice::CoBrandLabel::Cobrand:
-        showPromotionLabel(m_ui->lblCobrand);
+        showPromotionLabel(m_ui->coBrandingLink);
         break;
     case PromotionChoice::CoBrandLabel::FullBrand:
-        showPromotionLabel(m_ui->lblFullBrand);
+        showPromotionLabel(m_ui->fullBrandingLink);
         break;
     case PromotionChoice::CoBrandLabel::Unchanged:
         break;
@@ -115,17 +115,17 @@ void MainWindow::showAbout()
 
 bool MainWindow::ageIsValid()
 {
-    switch (AgeCheck::check(m_ui->txtAge->text())) {
+    switch (AgeCheck::check(m_ui->ageEdit->text())) {
     case AgeCheck::Verdict::Accepted:
         return true;
     case AgeCheck::Verdict::Empty:
         Controls::showRefusal(m_platform, AgeCheck::EnterAgeMessage, this);
-        m_ui->txtAge->setFocus();
+        m_ui->ageEdit->setFocus();
         return false;
     case AgeCheck::Verdict::OutOfRange:
         Controls::showRefusal(m_platform, AgeCheck::ageRangeMessage(), this);
-        m_ui->txtAge->clear();
-        m_ui->txtAge->setFocus();
+        m_ui->ageEdit->clear();
+        m_ui->ageEdit->setFocus();
         return false;
     }
     return false;
@@ -135,27 +135,27 @@ void MainWindow::startQuiz()
 {
     if (!ageIsValid())
         return;
-    m_quiz.startQuiz(AgeCheck::ageFromText(m_ui->txtAge->text()), m_ui->cboSex->currentValue());
+    m_quiz.startQuiz(AgeCheck::ageFromText(m_ui->ageEdit->text()), m_ui->sexBox->currentValue());
     showNextQuestion();
     showStep(QuestionsStep);
 }
 
 void MainWindow::showNextQuestion()
 {
-    const auto step = m_quiz.nextQuestion(m_ui->cboAnswer_Option->currentValue());
+    const auto step = m_quiz.nextQuestion(m_ui->answerBox->currentValue());
     if (const auto *question = std::get_if<QuizFlow::Question>(&step)) {
-        m_fitting.setText(m_ui->lblQuestionNo, question->numberCaption);
-        m_fitting.setText(m_ui->lblQuestion, question->text);
+        m_fitting.setText(m_ui->questionNumberLabel, question->numberCaption);
+        m_fitting.setText(m_ui->questionLabel, question->text);
         // A screen reader reads a list by one label: the question's carries the number too.
-        m_ui->lblQuestion->setAccessibleName(question->numberCaption + QStringLiteral(". ")
-                                             + question->text);
-        m_ui->cboAnswer_Option->setValues(question->options);
+        m_ui->questionLabel->setAccessibleName(question->numberCaption + QStringLiteral(". ")
+                                               + question->text);
+        m_ui->answerBox->setValues(question->options);
         // A screen reader reads the new question with the list it labels.
-        m_ui->cboAnswer_Option->setFocus();
+        m_ui->answerBox->setFocus();
         return;
     }
-    const std::array<QLabel *, 4> resultLabels{m_ui->lblResult_0, m_ui->lblResult_1,
-                                               m_ui->lblResult_2, m_ui->lblResult_3};
+    const std::array<QLabel *, 4> resultLabels{m_ui->totalResultLabel, m_ui->hdlResultLabel,
+                                               m_ui->ldlResultLabel, m_ui->riskResultLabel};
     if (const auto &texts = std::get<QuizFlow::Result>(step).texts) {
         for (std::size_t i = 0; i < resultLabels.size(); ++i)
             m_fitting.setText(resultLabels[i], (*texts)[i]);
@@ -164,14 +164,14 @@ void MainWindow::showNextQuestion()
     QStringList sentences;
     for (const QLabel *label : resultLabels)
         sentences << label->text();
-    m_ui->cmdMain->setAccessibleDescription(sentences.join(u'\n'));
+    m_ui->mainScreenButton->setAccessibleDescription(sentences.join(u'\n'));
     showStep(ResultStep);
 }
 
 void MainWindow::backToDetails()
 {
-    m_ui->txtAge->clear();
-    m_ui->cboSex->setCurrentIndex(0);
+    m_ui->ageEdit->clear();
+    m_ui->sexBox->setCurrentIndex(0);
     showStep(DetailsStep);
 }
 
@@ -179,15 +179,15 @@ void MainWindow::showStep(Step step)
 {
     // The keyboard focus goes to the panel's first control rather than wherever Qt would move
     // it.
-    const std::array<QWidget *, 3> firstControl{m_ui->txtAge, m_ui->cboAnswer_Option,
-                                                m_ui->cmdMain};
+    const std::array<QWidget *, 3> firstControl{m_ui->ageEdit, m_ui->answerBox,
+                                                m_ui->mainScreenButton};
     m_ui->steps->setCurrentIndex(step);
     firstControl[step]->setFocus();
 }
 
 void MainWindow::showPromotionLabel(LinkLabel *label)
 {
-    for (LinkLabel *promotion : {m_ui->lblCobrand, m_ui->lblFullBrand})
+    for (LinkLabel *promotion : {m_ui->coBrandingLink, m_ui->fullBrandingLink})
         promotion->setVisible(promotion == label);
     label->raise();
 }

@@ -42,15 +42,15 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
     ScreenReader::useInterface<PromotionWindow, AccessibleWindow>();
     // Topmost comes from the window flags, which must be in place before the window is shown.
     m_ui->setupUi(this);
-    // The given name tells this window apart from the others of the same title.
+    // The form's name tells this window apart from the others of the same title.
     setWindowRole(objectName());
     setWindowTitle(QString::fromLatin1(WindowTitle));
     setWindowIcon(Appearance::applicationIcon());
-    m_ui->picPromotionIcon->setPixmap(windowIcon().pixmap(32, 32));
-    m_ui->lblPromotionCaption->setText(windowTitle());
+    m_ui->iconLabel->setPixmap(windowIcon().pixmap(32, 32));
+    m_ui->titleLabel->setText(windowTitle());
     m_platform.seedRandom();
     const int message = PromotionChoice::promotionMessageIndex(m_platform.nextRandom());
-    m_ui->Label2->setText(translated(PromotionChoice::PromotionMessages[message].data()));
+    m_ui->messageLabel->setText(translated(PromotionChoice::PromotionMessages[message].data()));
     setUpReferralForm();
     m_fitting.fit(this);
     ControlStyle::applyToControls(this);
@@ -58,13 +58,13 @@ PromotionWindow::PromotionWindow(Platform &platform, QWidget *parent)
     // The visit button is a plain push button: it never stays ticked, so each click opens the
     // page exactly once.
     Controls::openPagesFrom(m_platform, {
-                                            {m_ui->Check1, PageKey::HomePage},
-                                            {m_ui->lblGoToHome, PageKey::Daderividuvavarez},
+                                            {m_ui->visitForumButton, PageKey::HomePage},
+                                            {m_ui->downloadsLink, PageKey::Daderividuvavarez},
                                         });
-    connect(m_ui->cmdClose, &QPushButton::clicked, this, &PromotionWindow::endProgram);
-    Controls::pressOncePerKey(m_ui->cmdSubmit);
-    connect(m_ui->cmdSubmit, &QPushButton::clicked, this, &PromotionWindow::submitReferral);
-    m_ui->cmdClose->setFocus();
+    connect(m_ui->exitButton, &QPushButton::clicked, this, &PromotionWindow::endProgram);
+    Controls::pressOncePerKey(m_ui->referButton);
+    connect(m_ui->referButton, &QPushButton::clicked, this, &PromotionWindow::submitReferral);
+    m_ui->exitButton->setFocus();
 }
 
 PromotionWindow::~PromotionWindow() = default;
@@ -72,11 +72,11 @@ PromotionWindow::~PromotionWindow() = default;
 void PromotionWindow::setUpReferralForm()
 {
     using namespace Referral;
-    m_ui->txtName->setPrompt(translated(NamePlaceholder));
-    m_ui->txtEmail->setPrompt(translated(EmailPlaceholder));
-    m_ui->txtFriendName->setPrompt(translated(FriendNamePlaceholder));
-    m_ui->txtFriendEmail->setPrompt(translated(FriendEmailPlaceholder));
-    for (PromptLineEdit *email : {m_ui->txtEmail, m_ui->txtFriendEmail}) {
+    m_ui->nameEdit->setPrompt(translated(NamePlaceholder));
+    m_ui->emailEdit->setPrompt(translated(EmailPlaceholder));
+    m_ui->friendNameEdit->setPrompt(translated(FriendNamePlaceholder));
+    m_ui->friendEmailEdit->setPrompt(translated(FriendEmailPlaceholder));
+    for (PromptLineEdit *email : {m_ui->emailEdit, m_ui->friendEmailEdit}) {
         email->setRefusedKeys(&Referral::refusesKey);
         connect(email, &PromptLineEdit::keyRefused, this, [this, email] {
             Controls::showRefusal(m_platform, Referral::SpaceInEmailMessage, this);
@@ -87,7 +87,7 @@ void PromotionWindow::setUpReferralForm()
     // Deliberately below the frame's visible area: unseen, but reachable with Tab.
     // No longer than the referral address can carry, counted as the address counts it: a longer
     // message could never be sent. Each line break is sent as CR LF.
-    PromptTextEdit *message = m_ui->txtMessage;
+    PromptTextEdit *message = m_ui->messageEdit;
     message->setPrompt(translated(MessagePlaceholder));
     message->setCapacity(longestField(), [](char32_t c) {
         return c == U'\n' ? addressBytes(U'\r') + addressBytes(U'\n') : addressBytes(c);
@@ -103,9 +103,9 @@ void PromotionWindow::closeEvent(QCloseEvent *event)
 
 void PromotionWindow::submitReferral()
 {
-    const Referral::Fields fields{m_ui->txtName->text(), m_ui->txtEmail->text(),
-                                  m_ui->txtMessage->formText(), m_ui->txtFriendName->text(),
-                                  m_ui->txtFriendEmail->text()};
+    const Referral::Fields fields{m_ui->nameEdit->text(), m_ui->emailEdit->text(),
+                                  m_ui->messageEdit->formText(), m_ui->friendNameEdit->text(),
+                                  m_ui->friendEmailEdit->text()};
     const Referral::Outcome outcome = Referral::submit(fields, m_referral);
     if (outcome.message) {
         Controls::showRefusal(m_platform, outcome.message, this);
