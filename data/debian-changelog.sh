@@ -10,6 +10,8 @@ function close_entry() {
     close(cmd)
     printf "\n -- %s  %s\n\n", maintainer, stamp
 }
+# Changes not yet released belong to no version of the package.
+/^## Unreleased/ { close_entry(); version = ""; next }
 /^## / {
     close_entry()
     version = $2

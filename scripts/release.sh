@@ -10,6 +10,11 @@ SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8
 umask 022
 scripts/setup.sh windows
+# What is under "Unreleased" goes into no package: a release first moves it under its version.
+if sed -n '/^## Unreleased/,/^## [0-9]/p' CHANGELOG.md | grep -q '^- '; then
+    echo "note: CHANGELOG.md lists unreleased changes; this build is packaged with the notes of" \
+        "the last release" >&2
+fi
 
 echo "== Linux release build and Debian package"
 rm -rf build-release dist

@@ -85,7 +85,7 @@ simultaneous_starts_leave_one() {
 
 reminder_yes_opens_the_download_page_first() {
     fresh_home reminder
-    store "$(date -d '15 days ago' +%F)"
+    store "$(date -d "$reminder_days days ago" +%F)"
     start
     local box
     box=$(wait_for "$BoxTitle") || return 1
@@ -96,10 +96,10 @@ reminder_yes_opens_the_download_page_first() {
     [ "$(stored)" = "$(date +%F)" ]
 }
 
-quiet_reminder_within_fourteen_days() {
+quiet_reminder_within_the_period() {
     fresh_home quiet
     local date
-    date=$(date -d '14 days ago' +%F)
+    date=$(date -d "$((reminder_days - 1)) days ago" +%F)
     store "$date"
     start
     wait_for "$MainTitle" >/dev/null || return 1
@@ -286,8 +286,8 @@ run_case "first start, a second copy refused, exit through the promotion window"
 run_case "the promotion window's close box ends the program" promotion_close_box_ends_the_program
 run_case "a killed copy does not block the next start" killed_copy_does_not_block
 run_case "two simultaneous starts leave one copy" simultaneous_starts_leave_one
-run_case "a reminder 15 days on; Yes opens the download page before the window" reminder_yes_opens_the_download_page_first
-run_case "no reminder within 14 days" quiet_reminder_within_fourteen_days
+run_case "a reminder $reminder_days days on; Yes opens the download page before the window" reminder_yes_opens_the_download_page_first
+run_case "no reminder $((reminder_days - 1)) days on" quiet_reminder_within_the_period
 run_case "an unreadable stored date is replaced by today" garbage_date_heals
 run_case "a filled referral form reaches the browser" referral_reaches_the_browser
 run_case "the windows are centred by their frames" windows_are_centred_by_their_frames

@@ -71,7 +71,7 @@ ten_megabytes_stay_unread() {
 
 malformed_ini_heals() {
     fresh_home malformed
-    printf '[Settings\nDuration\n=\n[[[]]\nDuration=%s%%\n\\\n' "$(date -d '20 days ago' +%F)" >"$settings"
+    printf '[Settings\nDuration\n=\n[[[]]\nDuration=%s%%\n\\\n' "$(date -d "$((reminder_days + 5)) days ago" +%F)" >"$settings"
     starts_and_ends && [ "$(stored | tail -n 1)" = "$(today)" ]
 }
 
@@ -504,7 +504,7 @@ read_only_store_opens_no_page() {
     needs_root "another user" || return 0
     fresh_home read-only
     local old
-    old=$(date -d '20 days ago' +%F)
+    old=$(date -d "$((reminder_days + 5)) days ago" +%F)
     new_other_user
     local file="$user_home/.config/VUVedeRadaradezedArurIvuzevirud.ini"
     printf '[Settings]\nDuration=%s\n' "$old" >"$file"

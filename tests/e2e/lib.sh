@@ -33,11 +33,20 @@ export PATH="$work/bin:$PATH" BROWSER="$work/bin/xdg-open"
 unset WAYLAND_DISPLAY
 export LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
 
-# For the scripts that source this file.
+# What the build says of the program (its title, the period of its reminder...), for the
+# scripts that source this file: the windows are found by their titles, and the cases that
+# test a title compare it with the text they expect.
+# shellcheck source=scripts/identity.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/identity.sh"
+# The build folder: the program's parent, unless the caller names it (an installed program).
+build_dir=${build_dir:-$(dirname "$program")/..}
+as_pattern() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[].[*^$\\]/\\&/g')"; }
 # shellcheck disable=SC2034
-MainTitle='^DU Vazavazuder Aror Erovidudad v1\.25$'
+MainTitle=$(as_pattern "$(identity window_title "$build_dir")") || exit 1
 # shellcheck disable=SC2034
-BoxTitle='^DU Vazavazuder Aror Erovidudad$'
+BoxTitle=$(as_pattern "$(identity title "$build_dir")") || exit 1
+# shellcheck disable=SC2034
+reminder_days=$(identity reminder_days "$build_dir") || exit 1
 # shellcheck disable=SC2034
 Download='http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php?page=download-web-page'
 

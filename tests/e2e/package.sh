@@ -55,7 +55,7 @@ echo "$out" | grep -E '^[EWIP]:' | grep -v ': cid-maybe-not-rdns ' && exit 1
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/fs/usr/share/applications/$id.desktop")
 
 # shellcheck source=tests/e2e/lib.sh
-source "$(dirname "$0")/lib.sh" "$bin"
+build_dir=$build source "$(dirname "$0")/lib.sh" "$bin"
 # lib.sh's cleanup replaces the trap above; it removes the package root too.
 cleanup_paths+=("$root")
 

@@ -24,10 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         abort();
 
     const AgeCheck::Verdict verdict = AgeCheck::check(text);
-    const AgeCheck::Verdict expectedVerdict = text.isEmpty() ? AgeCheck::Verdict::Empty
-                                              : expected >= 20 && expected <= 79
-                                                  ? AgeCheck::Verdict::Accepted
-                                                  : AgeCheck::Verdict::OutOfRange;
+    const AgeCheck::Verdict expectedVerdict
+        = text.isEmpty() ? AgeCheck::Verdict::Empty
+          : expected >= AgeCheck::YoungestAge && expected <= AgeCheck::OldestAge
+              ? AgeCheck::Verdict::Accepted
+              : AgeCheck::Verdict::OutOfRange;
     if (verdict != expectedVerdict)
         abort();
     return 0;

@@ -1,6 +1,7 @@
 #include "FakePlatform.h"
 #include "PageLinks.h"
 #include "QuestionRows.h"
+#include "Scored.h"
 #include "WindowHelpers.h"
 #include "widgets/Appearance.h"
 #include "windows/MainWindow.h"
@@ -361,14 +362,9 @@ void tst_MainWindow::untouchedQuizScoresTheFirstEntries()
     for (int n = 0; n < 6; ++n)
         QTest::mouseClick(f.child<QPushButton>("nextQuestionButton"), Qt::LeftButton);
 
-    // A man of 20 answering "<160", "60+", "<130", "<120", "Yes", "Yes": -9 + 0 - 1 + 0 + 8.
+    // A man of 20 with the first entry of every list.
     QCOMPARE(f.visibleStep(), 2);
-    QCOMPARE(f.results(),
-             (QStringList{"Your Total Davevizavuv Level is at a Optimum Level",
-                          "Your HDL 'Good' Davevizavuv Level is at a Optimum Level",
-                          "Your LDL 'Bad' Davevizavuv Level is at a Optimum Level",
-                          "Your Rori of Having a Heart Attack based on your Davevizavuv Level in "
-                          "the Next 10 Years is <1%"}));
+    QCOMPARE(f.results(), test::scored(true, 20, test::FirstEntries).texts);
 }
 
 // A translation in place: every text of the program's own is shown in angle quotes.
@@ -407,16 +403,17 @@ void tst_MainWindow::translatedEntriesScoreAsTheirEnglish()
                      "\u00abYour LDL 'Bad' Davevizavuv Level is at a \u00abOptimum\u00bb "
                      "Level\u00bb",
                      "\u00abYour Rori of Having a Heart Attack based on your Davevizavuv Level "
-                     "in the Next 10 Years is \u00bb<1%"}));
+                     "in the Next 10 Years is \u00bb"
+                         + test::scored(true, 20, test::FirstEntries).band}));
 }
 
 void tst_MainWindow::mainScreenStartsOver()
 {
     Fixture f;
+    const QStringList smoker{"240-279", "40-49", "130-159", "140-159", "Yes", "Yes"};
     f.startQuiz(QStringLiteral("62"), QStringLiteral("Female"));
-    f.answer({"240-279", "40-49", "130-159", "140-159", "Yes", "Yes"});
-    QCOMPARE(f.results().at(3), "Your Rori of Having a Heart Attack based on your Davevizavuv "
-                                "Level in the Next 10 Years is 8%");
+    f.answer(smoker);
+    QCOMPARE(f.results(), test::scored(false, 62, smoker).texts);
 
     QTest::mouseClick(f.child<QPushButton>("mainScreenButton"), Qt::LeftButton);
     QCOMPARE(f.visibleStep(), 0);
@@ -426,16 +423,12 @@ void tst_MainWindow::mainScreenStartsOver()
     // The result stays until the next scoring replaces it.
     QCOMPARE(f.results().at(0), "Your Total Davevizavuv Level is at a Borderline High Level");
 
-    // Same answers but the last: the points start again from 0 (19 - 2 for not smoking).
+    // Other answers: the points start again from 0.
+    const QStringList nonSmoker{"240-279", "40-49", "160>", "140-159", "Yes", "No"};
     f.startQuiz(QStringLiteral("62"), QStringLiteral("Female"));
     QCOMPARE(f.label("questionNumberLabel")->text(), "Question 1 of 6");
-    f.answer({"240-279", "40-49", "160>", "140-159", "Yes", "No"});
-    QCOMPARE(f.results(),
-             (QStringList{"Your Total Davevizavuv Level is at a Borderline High Level",
-                          "Your HDL 'Good' Davevizavuv Level is at a Borderline High Level",
-                          "Your LDL 'Bad' Davevizavuv Level is at a High Level",
-                          "Your Rori of Having a Heart Attack based on your Davevizavuv Level in "
-                          "the Next 10 Years is 5%"}));
+    f.answer(nonSmoker);
+    QCOMPARE(f.results(), test::scored(false, 62, nonSmoker).texts);
     QVERIFY(f.platform.messages.isEmpty());
 }
 

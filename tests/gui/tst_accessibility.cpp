@@ -2,6 +2,7 @@
 #include "DarkPalette.h"
 #include "FakePlatform.h"
 #include "PageLinks.h"
+#include "Scored.h"
 #include "WindowHelpers.h"
 #include "widgets/Appearance.h"
 #include "windows/AboutDialog.h"
@@ -256,13 +257,9 @@ void tst_Accessibility::resultIsReadFromTheFocusedButton()
 
     auto *mainScreen = w.child<QPushButton>("mainScreenButton");
     QCOMPARE(QApplication::focusWidget(), mainScreen);
-    // A 45-year-old man with the first entry of every list: 3 + 0 - 1 + 0 + 5 = 7 points, 3 %.
+    // A 45-year-old man with the first entry of every list: the four sentences, a line each.
     QCOMPARE(accessible(mainScreen)->text(QAccessible::Description),
-             "Your Total Davevizavuv Level is at a Optimum Level\n"
-             "Your HDL 'Good' Davevizavuv Level is at a Optimum Level\n"
-             "Your LDL 'Bad' Davevizavuv Level is at a Optimum Level\n"
-             "Your Rori of Having a Heart Attack based on your Davevizavuv Level in the Next 10 "
-             "Years is 3%");
+             test::scored(true, 45, test::FirstEntries).texts.join(u'\n'));
 }
 
 void tst_Accessibility::linksAreLinks_data()

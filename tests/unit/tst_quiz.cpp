@@ -1,4 +1,5 @@
 #include "QuestionRows.h"
+#include "Scored.h"
 #include "answers/AgeCheck.h"
 #include "quiz/QuizFlow.h"
 
@@ -163,38 +164,39 @@ void tst_Quiz::ageKeys()
 void tst_Quiz::sexChoosesTheTables_data()
 {
     QTest::addColumn<QString>("sex");
-    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("menTables");
 
-    // Man of 40 with the first entries: 0 + 0 - 1 + 0 + 5; a woman: 0 + 0 - 1 + 0 + 7.
-    QTest::newRow("Male") << "Male" << 4;
-    QTest::newRow("Female") << "Female" << 6;
-    QTest::newRow("male in lower case") << "male" << 6;
-    QTest::newRow("MALE") << "MALE" << 6;
+    // Only the exact entry "Male" takes the men's tables.
+    QTest::newRow("Male") << "Male" << true;
+    QTest::newRow("Female") << "Female" << false;
+    QTest::newRow("male in lower case") << "male" << false;
+    QTest::newRow("MALE") << "MALE" << false;
 }
 
 void tst_Quiz::sexChoosesTheTables()
 {
     QFETCH(QString, sex);
-    QFETCH(int, points);
+    QFETCH(bool, menTables);
 
     QuizFlow flow;
-    runQuiz(flow, 40, sex, {"<160", "60+", "<130", "<120", "Yes", "Yes"});
-    QCOMPARE(flow.scoring().points, points);
+    runQuiz(flow, 40, sex, test::FirstEntries);
+    // A man of 40 with the first entries has 4 points, a woman 6: the two tables differ here.
+    QCOMPARE(flow.scoring().points, test::scored(menTables, 40, test::FirstEntries).points);
 }
 
 void tst_Quiz::secondQuizStartsFromZero()
 {
+    const QStringList smoker{"200-239", "40-49", "<130", "130-139", "Yes", "Yes"};
+    const QStringList nonSmoker{"200-239", "40-49", "<130", "130-139", "Yes", "No"};
     QuizFlow flow;
-    runQuiz(flow, 45, QStringLiteral("Male"),
-            {"200-239", "40-49", "<130", "130-139", "Yes", "Yes"});
-    QCOMPARE(flow.scoring().points, 15);
-    const auto result = runQuiz(flow, 45, QStringLiteral("Male"),
-                                {"200-239", "40-49", "<130", "130-139", "Yes", "No"});
-    QCOMPARE(flow.scoring().points, 10);
-    QCOMPARE(flow.scoring().band, "6%");
-    QCOMPARE((*result.texts)[3],
-             "Your Rori of Having a Heart Attack based on your Davevizavuv Level in the Next 10 "
-             "Years is 6%");
+    runQuiz(flow, 45, QStringLiteral("Male"), smoker);
+    QCOMPARE(flow.scoring().points, test::scored(true, 45, smoker).points);
+    const auto result = runQuiz(flow, 45, QStringLiteral("Male"), nonSmoker);
+    const test::Scored alone = test::scored(true, 45, nonSmoker);
+    QCOMPARE(flow.scoring().points, alone.points);
+    QCOMPARE(flow.scoring().band, alone.band);
+    QVERIFY(result.texts);
+    QCOMPARE(QStringList(result.texts->cbegin(), result.texts->cend()), alone.texts);
 }
 
 QTEST_APPLESS_MAIN(tst_Quiz)

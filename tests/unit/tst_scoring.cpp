@@ -109,6 +109,21 @@ void tst_Scoring::workedTotals_data()
                               << 19 << "8%";
     QTest::newRow("woman 75 highest")
         << false << 75 << QStringList{"280+", "<40", "160>", "160+", "No", "Yes"} << 27 << ">=30%";
+    // The answer sets the other tests compare their windows and flow with (tests/support/Scored.h).
+    const QStringList firstEntries{"<160", "60+", "<130", "<120", "Yes", "Yes"};
+    QTest::newRow("man 20 first entries") << true << 20 << firstEntries << -2 << "<1%";
+    QTest::newRow("man 40 first entries") << true << 40 << firstEntries << 4 << "1%";
+    QTest::newRow("woman 40 first entries") << false << 40 << firstEntries << 6 << "<1%";
+    QTest::newRow("man 45 first entries") << true << 45 << firstEntries << 7 << "3%";
+    QTest::newRow("man 45 not smoking")
+        << true << 45 << QStringList{"200-239", "40-49", "<130", "130-139", "Yes", "No"} << 10
+        << "6%";
+    QTest::newRow("woman 62, LDL 130-159")
+        << false << 62 << QStringList{"240-279", "40-49", "130-159", "140-159", "Yes", "Yes"} << 19
+        << "8%";
+    QTest::newRow("woman 62 not smoking")
+        << false << 62 << QStringList{"240-279", "40-49", "160>", "140-159", "Yes", "No"} << 17
+        << "5%";
     QTest::newRow("man 35 all empty")
         << true << 35 << QStringList{"", "", "", "", "", ""} << 12 << "10%";
     QTest::newRow("woman 35 all empty")

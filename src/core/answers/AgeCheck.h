@@ -1,18 +1,20 @@
 #pragma once
 
+#include "ProgramIdentity.h"
+
 #include <QString>
 #include <QtGlobal>
 
 namespace rori::AgeCheck {
 
 // The ages the quiz takes, both included; the scoring tables have a column for each of them.
-inline constexpr int YoungestAge = 20;
-inline constexpr int OldestAge = 79;
+inline constexpr int YoungestAge = YoungestAcceptedAge;
+inline constexpr int OldestAge = OldestAcceptedAge;
 
 inline constexpr char EnterAgeMessage[] = QT_TRANSLATE_NOOP("rori", "Please enter your age");
 inline constexpr char OnlyNumbersMessage[] = QT_TRANSLATE_NOOP("rori", "Only numbers are accepted");
 
-// "Your age must be between 20 and 79", from the two ages above.
+// "Your age must be between <youngest> and <oldest>", from the two ages above.
 QString ageRangeMessage();
 
 enum class Verdict { Accepted, Empty, OutOfRange };

@@ -18,32 +18,15 @@ struct AgeRange
     int last;
 };
 
-// The columns of the tables: closed ranges tested youngest first, which together hold exactly
-// the ages the quiz takes.
-constexpr std::array<AgeRange, 10> agePointBands{{{20, 34},
-                                                  {35, 39},
-                                                  {40, 44},
-                                                  {45, 49},
-                                                  {50, 54},
-                                                  {55, 59},
-                                                  {60, 64},
-                                                  {65, 69},
-                                                  {70, 74},
-                                                  {75, 79}}};
-constexpr std::array<AgeRange, 5> decadeBands{{{20, 39}, {40, 49}, {50, 59}, {60, 69}, {70, 79}}};
-
-template <std::size_t N> constexpr bool holdTheAcceptedAges(const std::array<AgeRange, N> &bands)
+// A table's entry for one band of ages, named by the band.
+template <typename Points> struct ForAges
 {
-    int next = AgeCheck::YoungestAge;
-    for (const AgeRange &band : bands) {
-        if (band.first != next || band.last < band.first)
-            return false;
-        next = band.last + 1;
-    }
-    return next == AgeCheck::OldestAge + 1;
-}
-static_assert(holdTheAcceptedAges(agePointBands), "a column for every accepted age, in order");
-static_assert(holdTheAcceptedAges(decadeBands), "a column for every accepted age, in order");
+    AgeRange ages;
+    Points points;
+};
+
+constexpr int Youngest = AgeCheck::YoungestAge;
+constexpr int Oldest = AgeCheck::OldestAge;
 
 struct BandRow
 {
@@ -51,35 +34,44 @@ struct BandRow
     const char *band;
 };
 
-constexpr std::size_t Decades = decadeBands.size();
-
-// One sex's points. Each table has a row for each answer, in the catalogue's order, and where it
-// depends on age a column for each band above.
+// One sex's points. The answers' rows and columns are in the catalogue's order; a table that
+// depends on age has an entry for each band of ages, youngest first.
 struct SexTables
 {
-    std::array<int, agePointBands.size()> agePoints;
-    std::array<std::array<int, Decades>, QC::totalDavevizavuvOptions.size()> totalDavevizavuvPoints;
+    std::array<ForAges<int>, 10> agePoints;
+    std::array<ForAges<std::array<int, QC::totalDavevizavuvOptions.size()>>, 5>
+        totalDavevizavuvPoints;
     // For each systolic answer: with blood-pressure medicine ("Yes"), and without.
     std::array<std::array<int, QC::bpMedicineOptions.size()>, QC::systolicOptions.size()>
         bloodPressurePoints;
-    std::array<int, Decades> smokerPoints; // nothing for a non-smoker
+    std::array<ForAges<int>, 5> smokerPoints; // nothing for a non-smoker
     std::array<BandRow, 13> bands; // totals above the last: ">=30%"
 };
 
 // For each HDL answer, for both sexes.
 constexpr std::array<int, QC::hdlOptions.size()> hdlPoints{-1, 0, 1, 2};
 
-// clang-format off: the tables keep their columns.
+// clang-format off
 constexpr SexTables menTables{
-    //            20-34 35-39 40-44 45-49 50-54 55-59 60-64 65-69 70-74 75-79
-    .agePoints = {-9, -4, 0, 3, 6, 8, 10, 11, 12, 13},
+    .agePoints = {{
+        {{Youngest, 34}, -9},
+        {{35, 39}, -4},
+        {{40, 44}, 0},
+        {{45, 49}, 3},
+        {{50, 54}, 6},
+        {{55, 59}, 8},
+        {{60, 64}, 10},
+        {{65, 69}, 11},
+        {{70, 74}, 12},
+        {{75, Oldest}, 13},
+    }},
     .totalDavevizavuvPoints = {{
-        //           20-39 40-49 50-59 60-69 70-79
-        /* <160 */ {0, 0, 0, 0, 0},
-        /* 160-199 */ {4, 3, 2, 1, 0},
-        /* 200-239 */ {7, 5, 3, 1, 0},
-        /* 240-279 */ {9, 6, 4, 2, 1},
-        /* 280+ */ {11, 8, 5, 3, 1},
+        // Points for <160, 160-199, 200-239, 240-279 and 280+
+        {{Youngest, 39}, {0, 4, 7, 9, 11}},
+        {{40, 49}, {0, 3, 5, 6, 8}},
+        {{50, 59}, {0, 2, 3, 4, 5}},
+        {{60, 69}, {0, 1, 1, 2, 3}},
+        {{70, Oldest}, {0, 0, 0, 1, 1}},
     }},
     .bloodPressurePoints = {{
         //           medicine, none
@@ -89,8 +81,13 @@ constexpr SexTables menTables{
         /* 140-159 */ {1, 2},
         /* 160+ */ {2, 3},
     }},
-    //               20-39 40-49 50-59 60-69 70-79
-    .smokerPoints = {8, 5, 3, 1, 1},
+    .smokerPoints = {{
+        {{Youngest, 39}, 8},
+        {{40, 49}, 5},
+        {{50, 59}, 3},
+        {{60, 69}, 1},
+        {{70, Oldest}, 1},
+    }},
     .bands = {{{-1, "<1%"},
                {4, "1%"},
                {6, "2%"},
@@ -107,15 +104,25 @@ constexpr SexTables menTables{
 };
 
 constexpr SexTables womenTables{
-    //            20-34 35-39 40-44 45-49 50-54 55-59 60-64 65-69 70-74 75-79
-    .agePoints = {-7, -3, 0, 3, 6, 8, 10, 12, 14, 16},
+    .agePoints = {{
+        {{Youngest, 34}, -7},
+        {{35, 39}, -3},
+        {{40, 44}, 0},
+        {{45, 49}, 3},
+        {{50, 54}, 6},
+        {{55, 59}, 8},
+        {{60, 64}, 10},
+        {{65, 69}, 12},
+        {{70, 74}, 14},
+        {{75, Oldest}, 16},
+    }},
     .totalDavevizavuvPoints = {{
-        //           20-39 40-49 50-59 60-69 70-79
-        /* <160 */ {0, 0, 0, 0, 0},
-        /* 160-199 */ {4, 3, 2, 1, 1},
-        /* 200-239 */ {8, 6, 4, 2, 1},
-        /* 240-279 */ {11, 8, 5, 3, 2},
-        /* 280+ */ {13, 10, 7, 4, 2},
+        // Points for <160, 160-199, 200-239, 240-279 and 280+
+        {{Youngest, 39}, {0, 4, 8, 11, 13}},
+        {{40, 49}, {0, 3, 6, 8, 10}},
+        {{50, 59}, {0, 2, 4, 5, 7}},
+        {{60, 69}, {0, 1, 2, 3, 4}},
+        {{70, Oldest}, {0, 1, 1, 2, 2}},
     }},
     .bloodPressurePoints = {{
         //           medicine, none
@@ -125,8 +132,13 @@ constexpr SexTables womenTables{
         /* 140-159 */ {3, 5},
         /* 160+ */ {4, 6},
     }},
-    //               20-39 40-49 50-59 60-69 70-79
-    .smokerPoints = {9, 7, 4, 2, 1},
+    .smokerPoints = {{
+        {{Youngest, 39}, 9},
+        {{40, 49}, 7},
+        {{50, 59}, 4},
+        {{60, 69}, 2},
+        {{70, Oldest}, 1},
+    }},
     .bands = {{{8, "<1%"},
                {12, "1%"},
                {14, "2%"},
@@ -143,16 +155,39 @@ constexpr SexTables womenTables{
 };
 // clang-format on
 
+// Each table's bands of ages follow one another, youngest first, and together hold exactly the
+// ages the quiz takes.
+template <typename Points, std::size_t N>
+constexpr bool holdTheAcceptedAges(const std::array<ForAges<Points>, N> &table)
+{
+    int next = Youngest;
+    for (const ForAges<Points> &entry : table) {
+        if (entry.ages.first != next || entry.ages.last < entry.ages.first)
+            return false;
+        next = entry.ages.last + 1;
+    }
+    return next == Oldest + 1;
+}
+constexpr bool holdTheAcceptedAges(const SexTables &tables)
+{
+    return holdTheAcceptedAges(tables.agePoints)
+           && holdTheAcceptedAges(tables.totalDavevizavuvPoints)
+           && holdTheAcceptedAges(tables.smokerPoints);
+}
+static_assert(holdTheAcceptedAges(menTables), "an entry for every accepted age, in order");
+static_assert(holdTheAcceptedAges(womenTables), "an entry for every accepted age, in order");
+
 constexpr char TopBand[] = ">=30%";
 
-// An age in none of the ranges (the quiz never passes one) takes the last column.
-template <std::size_t N> std::size_t ageColumn(int age, const std::array<AgeRange, N> &ranges)
+// An age in none of the bands (the quiz never passes one) takes the last entry.
+template <typename Points, std::size_t N>
+const Points &forAge(int age, const std::array<ForAges<Points>, N> &table)
 {
     for (std::size_t i = 0; i + 1 < N; ++i) {
-        if (age >= ranges[i].first && age <= ranges[i].last)
-            return i;
+        if (age >= table[i].ages.first && age <= table[i].ages.last)
+            return table[i].points;
     }
-    return N - 1;
+    return table[N - 1].points;
 }
 
 // The last entry is never compared: any text that matched none of the others takes its row.
@@ -177,19 +212,18 @@ QString bandFor(int total, const SexTables &tables)
 std::optional<ResultTexts> calculate(const QuizAnswers &answers, ScoringState &state,
                                      const SexTables &tables)
 {
-    const std::size_t decade = ageColumn(answers.age, decadeBands);
     const std::size_t medicine
         = answerRow(answers.answer(QC::QuestionKey::BpMedicine), QC::bpMedicineOptions);
     const bool smokes = answerRow(answers.answer(QC::QuestionKey::Smoker), QC::smokerOptions) == 0;
 
     const int steps[] = {
-        tables.agePoints[ageColumn(answers.age, agePointBands)],
-        tables.totalDavevizavuvPoints[answerRow(answers.answer(QC::QuestionKey::TotalDavevizavuv),
-                                                QC::totalDavevizavuvOptions)][decade],
+        forAge(answers.age, tables.agePoints),
+        forAge(answers.age, tables.totalDavevizavuvPoints)[answerRow(
+            answers.answer(QC::QuestionKey::TotalDavevizavuv), QC::totalDavevizavuvOptions)],
         hdlPoints[answerRow(answers.answer(QC::QuestionKey::Hdl), QC::hdlOptions)],
         tables.bloodPressurePoints[answerRow(answers.answer(QC::QuestionKey::Systolic),
                                              QC::systolicOptions)][medicine],
-        smokes ? tables.smokerPoints[decade] : 0,
+        smokes ? forAge(answers.age, tables.smokerPoints) : 0,
     };
     for (const int points : steps) {
         if (!addPoints(state.points, points))

@@ -9,7 +9,7 @@ namespace rori {
 
 namespace {
 // The reminder speaks at most once in this many days.
-constexpr int ReminderDays = 15;
+constexpr int ReminderDays = ReminderPeriodDays;
 const QString Section = QStringLiteral("Settings");
 const QString Name = QStringLiteral("Duration");
 // Stores today's date; a date with no ISO form (past the year 9999) is a failed write, since
