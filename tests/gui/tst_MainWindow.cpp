@@ -3,6 +3,7 @@
 #include "QuestionRows.h"
 #include "Scored.h"
 #include "WindowHelpers.h"
+#include "answers/AgeCheck.h"
 #include "widgets/Appearance.h"
 #include "windows/MainWindow.h"
 
@@ -227,8 +228,7 @@ void tst_MainWindow::menus()
     QStringList help;
     for (QAction *a : f.window.menuBar()->actions().at(1)->menu()->actions())
         help << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(help, (QStringList{"&Online Help", "&Visit Us Online", "-",
-                                "Check for Software &Update", "-", "&About Software"}));
+    QCOMPARE(help, test::HelpMenuTexts);
 
     QVERIFY(!f.window.menuBar()->actions().at(2)->menu());
     QVERIFY(!f.child<QAction>("makeMoneyAction")->isEnabled());
@@ -240,21 +240,18 @@ void tst_MainWindow::ageMessages_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("boxAfter");
 
+    // The ages and the message are the age check's (tst_quiz fixes both); here, that the
+    // window tells them and empties the box.
+    const QString outOfRange = AgeCheck::ageRangeMessage();
     QTest::newRow("empty") << ""
                            << "Please enter your age"
                            << "";
-    QTest::newRow("19") << "19"
-                        << "Your age must be between 20 and 79"
-                        << "";
-    QTest::newRow("80") << "80"
-                        << "Your age must be between 20 and 79"
-                        << "";
-    QTest::newRow("99999") << "99999"
-                           << "Your age must be between 20 and 79"
-                           << "";
-    QTest::newRow("0") << "0"
-                       << "Your age must be between 20 and 79"
-                       << "";
+    QTest::newRow("below the youngest")
+        << QString::number(AgeCheck::YoungestAge - 1) << outOfRange << "";
+    QTest::newRow("above the oldest")
+        << QString::number(AgeCheck::OldestAge + 1) << outOfRange << "";
+    QTest::newRow("99999") << "99999" << outOfRange << "";
+    QTest::newRow("0") << "0" << outOfRange << "";
 }
 
 void tst_MainWindow::ageMessages()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Which control opens which page of the vendor's site, typed once for every test that presses
 // them: each text and address is the literal the program must show and open.
@@ -47,6 +48,10 @@ struct MenuPage
     const char *name;
     const char *page;
 };
+
+// The Help menu's entries, "-" for a separator.
+inline const QStringList HelpMenuTexts{
+    "&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-", "&About Software"};
 
 inline constexpr MenuPage MenuPages[] = {
     {"onlineHelpAction", "help-web-page"},         {"visitUsAction", "home-page"},

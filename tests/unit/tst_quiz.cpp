@@ -33,6 +33,7 @@ private slots:
     void ageFromText();
     void ageCheck_data();
     void ageCheck();
+    void ageRangeMessage();
     void ageKeys_data();
     void ageKeys();
     void sexChoosesTheTables_data();
@@ -76,8 +77,7 @@ void tst_Quiz::firstEntriesAreTheAnswersOfAnUntouchedQuiz()
     QCOMPARE(QStringList(a.answers.begin(), a.answers.end()),
              (QStringList{"<160", "60+", "<130", "<120", "Yes", "Yes"}));
     QCOMPARE(flow.questionCounter(), 6);
-    // 0 + 0 - 1 + 0 + 5 for a man of 40.
-    QCOMPARE(flow.scoring().points, 4);
+    QCOMPARE(flow.scoring().points, test::scored(true, 40, test::FirstEntries).points);
     QVERIFY(std::get<QuizFlow::Result>(step).texts);
 }
 
@@ -129,6 +129,12 @@ void tst_Quiz::ageCheck()
     QFETCH(QString, text);
     QFETCH(AgeCheck::Verdict, verdict);
     QCOMPARE(AgeCheck::check(text), verdict);
+}
+
+void tst_Quiz::ageRangeMessage()
+{
+    // What the user is told of an age out of range; the window's test shows that it is told.
+    QCOMPARE(AgeCheck::ageRangeMessage(), "Your age must be between 20 and 79");
 }
 
 void tst_Quiz::ageKeys_data()

@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "PageLinks.h"
 #include "website/VendorPages.h"
 
 #include <QTest>
@@ -21,17 +22,14 @@ void tst_VendorPages::addresses_data()
     QTest::addColumn<PageKey>("key");
     QTest::addColumn<QString>("address");
 
-    const QString base
-        = QStringLiteral("http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/ssd.php");
-    QTest::newRow("daderividuvavarez")
-        << PageKey::Daderividuvavarez << base + "?page=daderividuvavarez";
-    QTest::newRow("donate") << PageKey::Donate << base + "?page=donate";
-    QTest::newRow("help-web-page") << PageKey::HelpWebPage << base + "?page=help-web-page";
-    QTest::newRow("fully-branded") << PageKey::FullyBranded << base + "?page=fully-branded";
-    QTest::newRow("co-brand") << PageKey::CoBrand << base + "?page=co-brand";
-    QTest::newRow("home-page") << PageKey::HomePage << base + "?page=home-page";
-    QTest::newRow("download-web-page")
-        << PageKey::DownloadWebPage << base + "?page=download-web-page";
+    const QString &base = test::PageAddress;
+    QTest::newRow("daderividuvavarez") << PageKey::Daderividuvavarez << base + "daderividuvavarez";
+    QTest::newRow("donate") << PageKey::Donate << base + "donate";
+    QTest::newRow("help-web-page") << PageKey::HelpWebPage << base + "help-web-page";
+    QTest::newRow("fully-branded") << PageKey::FullyBranded << base + "fully-branded";
+    QTest::newRow("co-brand") << PageKey::CoBrand << base + "co-brand";
+    QTest::newRow("home-page") << PageKey::HomePage << base + "home-page";
+    QTest::newRow("download-web-page") << PageKey::DownloadWebPage << base + "download-web-page";
 }
 
 void tst_VendorPages::addresses()
@@ -51,9 +49,7 @@ void tst_VendorPages::eachCallOpensThePageAgain()
     test::FakePlatform platform;
     VendorPages::open(platform, PageKey::Donate);
     VendorPages::open(platform, PageKey::Donate);
-    QCOMPARE(platform.addresses,
-             QStringList(2, "http://www.dezezuve.example/rz-free-cholesterol-risk-ziruruvovo/"
-                            "ssd.php?page=donate"));
+    QCOMPARE(platform.addresses, QStringList(2, test::PageAddress + "donate"));
 }
 
 QTEST_APPLESS_MAIN(tst_VendorPages)

@@ -7,24 +7,9 @@ namespace rori::VendorPages {
 
 QLatin1StringView keyText(PageKey key)
 {
-    switch (key) {
-    case PageKey::Daderividuvavarez:
-        return QLatin1StringView("daderividuvavarez");
-    case PageKey::Donate:
-        return QLatin1StringView("donate");
-    case PageKey::HelpWebPage:
-        return QLatin1StringView("help-web-page");
-    case PageKey::FullyBranded:
-        return QLatin1StringView("fully-branded");
-    case PageKey::CoBrand:
-        return QLatin1StringView("co-brand");
-    case PageKey::HomePage:
-        return QLatin1StringView("home-page");
-    case PageKey::DownloadWebPage:
-        return QLatin1StringView("download-web-page");
-    }
-    Q_UNREACHABLE();
-    return {};
+    const auto index = std::size_t(key);
+    Q_ASSERT(index < std::size(PageKeyTexts));
+    return QLatin1StringView(PageKeyTexts[index].text);
 }
 
 QByteArray siteAddress()

@@ -3,6 +3,8 @@
 #include <QLatin1StringView>
 #include <QUrl>
 
+#include <iterator>
+
 namespace rori {
 class Platform;
 }
@@ -16,6 +18,7 @@ QByteArray siteAddress();
 // The site's redirect page for a page key, already encoded: site + "ssd.php?page=" + key.
 QByteArray redirectAddress(QLatin1StringView key);
 
+// A new page is a key here and its text below.
 enum class PageKey {
     Daderividuvavarez,
     Donate,
@@ -25,6 +28,31 @@ enum class PageKey {
     HomePage,
     DownloadWebPage,
 };
+
+// Each key's text in the page's address, lower-case letters and hyphens.
+struct PageKeyText
+{
+    PageKey key;
+    const char *text;
+};
+inline constexpr PageKeyText PageKeyTexts[] = {
+    {PageKey::Daderividuvavarez, "daderividuvavarez"},
+    {PageKey::Donate, "donate"},
+    {PageKey::HelpWebPage, "help-web-page"},
+    {PageKey::FullyBranded, "fully-branded"},
+    {PageKey::CoBrand, "co-brand"},
+    {PageKey::HomePage, "home-page"},
+    {PageKey::DownloadWebPage, "download-web-page"},
+};
+constexpr bool inTheKeysOrder()
+{
+    for (std::size_t i = 0; i < std::size(PageKeyTexts); ++i) {
+        if (std::size_t(PageKeyTexts[i].key) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(inTheKeysOrder(), "a key's text is found by the key's value");
 
 QLatin1StringView keyText(PageKey key);
 
