@@ -72,7 +72,13 @@ instructions() {
     shift
     valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >/dev/null 2>&1 &
     pid=$!
-    wait_seconds=120 wait_for "^${title//./\\.}\$" >/dev/null
+    # Under valgrind a start takes many times as long, more still on a busy machine.
+    if ! wait_seconds=600 wait_for "^${title//./\\.}\$" >/dev/null; then
+        kill -TERM "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        echo "bench/startup.sh: $title never showed its window under callgrind" >&2
+        return 1
+    fi
     while now=$(cpu_ticks "$pid") && [ "$now" != "$last" ]; do
         last=$now
         sleep 1
@@ -81,8 +87,8 @@ instructions() {
     wait "$pid" 2>/dev/null
     sed -n 's/^totals: *//p' "$out"
 }
-p_count=$(instructions "$window_title" "$build/src/$name")
-l_count=$(instructions Floor "$build/bench/floor" label)
+p_count=$(instructions "$window_title" "$build/src/$name") || exit 1
+l_count=$(instructions Floor "$build/bench/floor" label) || exit 1
 awk -v p="$p_count" -v l="$l_count" 'BEGIN {
     printf "instructions to idle (callgrind): program %.1f M, label window %.1f M: %.2fx\n", p / 1e6, l / 1e6, p / l
 }'

@@ -1,6 +1,7 @@
 #include "FakePlatform.h"
 #include "WindowHelpers.h"
 #include "widgets/Appearance.h"
+#include "widgets/FontFitting.h"
 #include "windows/AboutDialog.h"
 #include "windows/MainWindow.h"
 #include "windows/PromotionWindow.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -124,6 +126,7 @@ private slots:
     void promotionWindow_data();
     void promotionWindow();
     void largeDesktopFontLeavesTheLayoutFonts();
+    void aPageIsFittedWhenFirstShown();
 };
 
 void tst_Fit::initTestCase()
@@ -213,6 +216,32 @@ void tst_Fit::largeDesktopFontLeavesTheLayoutFonts()
     const QFont exit = test::child<QPushButton>(&promotion, "exitButton")->font();
     QCOMPARE(exit.family(), "MS Sans Serif");
     QCOMPARE(exit.pointSizeF(), 8.25);
+}
+
+void tst_Fit::aPageIsFittedWhenFirstShown()
+{
+    // A stack whose second page holds a caption far too long for its button, in a family that
+    // no font set has: a stand-in that the fitting narrows.
+    QWidget window;
+    auto *stack = new QStackedWidget(&window);
+    stack->setGeometry(0, 0, 200, 100);
+    stack->addWidget(new QWidget);
+    auto *page = new QWidget;
+    stack->addWidget(page);
+    auto *button = new QPushButton(QStringLiteral("Take the Davevizavuv Rori Quiz Now"), page);
+    button->setGeometry(8, 8, 60, 23);
+    button->setFont(QFont(QStringLiteral("Verdana"), 8));
+    FontFitting fitting;
+    fitting.fit(&window);
+    // Not measured while the page is not shown: start-up loads no font for it.
+    QCOMPARE(button->font().pointSizeF(), 8.25);
+    QCOMPARE(button->font().stretch(), int(QFont::AnyStretch));
+
+    stack->setCurrentWidget(page);
+    const QFont fitted = button->font();
+    const bool narrower
+        = fitted.stretch() != QFont::AnyStretch && fitted.stretch() < QFont::Unstretched;
+    QVERIFY2(narrower || fitted.pointSizeF() < 8.25, qPrintable(fitted.toString()));
 }
 
 int main(int argc, char *argv[])

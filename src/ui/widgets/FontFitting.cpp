@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 
 #include <algorithm>
 
@@ -83,6 +84,18 @@ bool fits(QWidget *control, const QFont &placedFont, const QRect &place, std::op
     return true;
 }
 
+// The page holding the control that its stack does not show, if any.
+const QWidget *hiddenPage(const QWidget *control)
+{
+    for (const QWidget *child = control; child && !child->isWindow();
+         child = child->parentWidget()) {
+        const auto *stack = qobject_cast<const QStackedWidget *>(child->parentWidget());
+        if (stack && stack->currentWidget() != child)
+            return child;
+    }
+    return nullptr;
+}
+
 // Whether the face the font gets is drawn slanted: some families list their narrow slanted
 // faces under upright styles, and only the style's name tells.
 bool slanted(const QFont &font)
@@ -124,16 +137,34 @@ void FontFitting::fit(QWidget *window)
     // them where they end, not where the form's box for them ends.
     std::stable_partition(m_placed.begin(), m_placed.end(),
                           [](const Placed &placed) { return placed.room.has_value(); });
-    for (const Placed &placed : m_placed)
-        fitToPlace(placed);
+    // Measuring texts loads fonts: a page shown later is measured then, not at start-up.
+    for (const auto *stack : window->findChildren<QStackedWidget *>()) {
+        m_pagesShown.push_back(QObject::connect(stack, &QStackedWidget::currentChanged, stack,
+                                                [this] { fitShown(); }));
+    }
+    fitShown();
+}
+
+FontFitting::~FontFitting()
+{
+    for (const QMetaObject::Connection &connection : m_pagesShown)
+        QObject::disconnect(connection);
+}
+
+void FontFitting::fitShown()
+{
+    for (Placed &placed : m_placed) {
+        if (!placed.fitted && !hiddenPage(placed.control))
+            fitToPlace(placed);
+    }
 }
 
 void FontFitting::setText(QLabel *label, const QString &text)
 {
     label->setText(text);
-    const auto placed = std::find_if(m_placed.cbegin(), m_placed.cend(),
+    const auto placed = std::find_if(m_placed.begin(), m_placed.end(),
                                      [label](const Placed &p) { return p.control == label; });
-    if (placed != m_placed.cend())
+    if (placed != m_placed.end())
         fitToPlace(*placed);
 }
 
@@ -141,8 +172,9 @@ void FontFitting::setText(QLabel *label, const QString &text)
 // as it is, then narrower, then smaller, until the text fits; a text that fits nowhere gets
 // the smallest try. A narrower face that comes out slanted (some families have their narrow
 // faces in italic alone) is no narrower face of the same text, and is passed over.
-void FontFitting::fitToPlace(const Placed &placed)
+void FontFitting::fitToPlace(Placed &placed)
 {
+    placed.fitted = true;
     QWidget *control = placed.control;
     auto tryFont = [&placed, control](const QFont &font) {
         control->setGeometry(placed.place);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QMetaObject>
 #include <QRect>
 
 #include <optional>
@@ -19,7 +20,13 @@ namespace rori {
 class FontFitting
 {
 public:
-    // One pass over the window, once its texts are in.
+    FontFitting() = default;
+    FontFitting(const FontFitting &) = delete;
+    FontFitting &operator=(const FontFitting &) = delete;
+    ~FontFitting();
+
+    // One pass over the window, once its texts are in. The controls of a page that a stack
+    // does not show yet are fitted when the stack first shows it.
     void fit(QWidget *window);
 
     // A new text for a label of the window, fitted as the first ones were.
@@ -32,11 +39,15 @@ private:
         QRect place;
         QFont font; // the font the form gives, before any narrowing
         std::optional<int> room; // for a control sized to its text: the most width it may take
+        bool fitted = false;
     };
 
-    void fitToPlace(const Placed &placed);
+    void fitToPlace(Placed &placed);
+    // Fits the controls not fitted yet that no stack hides.
+    void fitShown();
 
     std::vector<Placed> m_placed;
+    std::vector<QMetaObject::Connection> m_pagesShown;
 };
 
 } // namespace rori
