@@ -172,12 +172,22 @@ quiz_rows() {
 # that holds the quiz's pages is no "layered pane" to the user.
 menu_rows() {
     local failed=0
-    row "Help, Visit Us Online (a page opens)" "alt+h Down Return" 'Visit Us Online' 'Enter Age' \
-        -- 'layered pane' || failed=1
-    row "Help, About Software" "alt+h Up Return" 'About Software' || failed=1
+    # Each key once the menu has answered the one before: a key pressed before the menu is
+    # open is lost.
+    row "Alt+H" alt+h 'Online Help' || failed=1
+    row "Down in the Help menu" Down 'Visit Us Online' || failed=1
+    row "Return: a page opens" Return 'Enter Age' -- 'layered pane' || failed=1
+    row "Alt+H again" alt+h 'Online Help' || failed=1
+    row "Up to About Software" Up 'About Software' || failed=1
+    row "Return: the about window" Return 'dialog' || failed=1
     row "OK in the about window" Return 'Enter Age' -- 'layered pane' || failed=1
     row "Escape from the File menu" "alt+f Escape Escape" 'Exit' 'Enter Age' -- 'layered pane' ||
         failed=1
+    # The greyed entry is reached and said to be unavailable, as on Windows.
+    row "Right along the menu bar onto Donate" "alt+f Right Right" 'Donate' || failed=1
+    row "Right onto the greyed entry" Right 'Make Money Online' 'grayed' || failed=1
+    row "Right again, round to File" Right 'Exit' -- 'Make Money' || failed=1
+    row "Escape from the menu bar" "Escape Escape" 'Enter Age' -- 'layered pane' || failed=1
     return $failed
 }
 

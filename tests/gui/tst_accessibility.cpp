@@ -12,11 +12,13 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -149,6 +151,7 @@ private slots:
     void eachQuestionLabelsTheListAndTakesTheFocus();
     void listsTellTheChosenEntryAndItsPlace();
     void resultIsReadFromTheFocusedButton();
+    void greyedMenuEntryIsReached();
     void linksAreLinks_data();
     void linksAreLinks();
     void heldKeyOpensOnePage_data();
@@ -260,6 +263,22 @@ void tst_Accessibility::resultIsReadFromTheFocusedButton()
     // A 45-year-old man with the first entry of every list: the four sentences, a line each.
     QCOMPARE(accessible(mainScreen)->text(QAccessible::Description),
              test::scored(true, 45, test::FirstEntries).texts.join(u'\n'));
+}
+
+void tst_Accessibility::greyedMenuEntryIsReached()
+{
+    // Right from Donate reaches the greyed entry, as it does on Windows; what a screen reader
+    // hears of it is orca.sh's to check.
+    Windows w(Window::Main);
+    auto *bar = static_cast<MainWindow *>(w.window.get())->menuBar();
+    auto *greyed = w.child<QAction>("makeMoneyAction");
+    QVERIFY(!greyed->isEnabled());
+    bar->setActiveAction(w.child<QAction>("donateAction"));
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), greyed);
+    // It does nothing when chosen.
+    QTest::keyClick(bar, Qt::Key_Return);
+    QVERIFY(w.platform.addresses.isEmpty());
 }
 
 void tst_Accessibility::linksAreLinks_data()

@@ -90,6 +90,8 @@ int ControlStyle::styleHint(StyleHint hint, const QStyleOption *option, const QW
 {
     if (hint == SH_ComboBox_Popup)
         return 0;
+    if (hint == SH_Menu_AllowActiveAndDisabled)
+        return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

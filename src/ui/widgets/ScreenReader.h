@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QMenuBar;
 class QWidget;
 
 // What the program does for a screen reader beyond what Qt's accessibility bridge does.
@@ -17,6 +18,10 @@ namespace rori::ScreenReader {
 // between the two (change) is told about an object the screen reader does not hold yet.
 // Without an assistive technology, or when the control has no focus, only the change is made.
 void presentAnew(QWidget *control, const std::function<void()> &change = {});
+
+// Lets the keyboard reach the menu bar's greyed entries, as Windows menus do, and tells a
+// screen reader of each as it is reached: Qt tells of enabled entries only.
+void reachDisabledEntries(QMenuBar *menuBar);
 
 namespace detail {
 template <typename Widget, typename Interface>

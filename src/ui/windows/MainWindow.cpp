@@ -51,6 +51,8 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     setWindowTitle(QString::fromLatin1(WindowTitle));
     m_fitting.fit(this);
     ControlStyle::applyToControls(this);
+    ControlStyle::applyTo(menuBar());
+    ScreenReader::reachDisabledEntries(menuBar());
 
     connect(m_ui->exitAction, &QAction::triggered, this, &MainWindow::close);
     connect(m_ui->aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
