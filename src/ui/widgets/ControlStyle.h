@@ -4,9 +4,10 @@
 
 namespace rori {
 
-// The application's style, whichever it is, with the program's two departures from it:
+// The application's style, whichever it is, with the program's departures from it:
 // - a drop-down list opens below its box, as the program's lists always do: some styles
 //   (Fusion) open it over the box, hiding the question it answers;
+// - the arrow keys reach a menu bar's greyed entries, as Windows menus let them;
 // - a button, text box or list that has the keyboard focus carries a mark that stands out
 //   whatever the style and palette: a line two pixels wide just inside its frame, black or
 //   white, whichever differs more from the control's face. The styles' own marks are a
