@@ -195,6 +195,11 @@ exit_window_rows() {
     local failed=0
     row "the exit window opens (Alt+F4)" alt+F4 'DU Vazavazuder Aror Erovidudad v1\.25 (dialog|window)' \
         'If you have enjoyed this software' || failed=1
+    # Back from a message box, the focused control is spoken and the window's text is not.
+    row "Alt+N with the form empty: a message box" alt+n 'alert' 'Please Enter' 'OK push button' ||
+        failed=1
+    row "OK: back in the exit window" Return 'Exit push button' -- 'If you have enjoyed' 'dialog' ||
+        failed=1
     local field heard
     for field in "Your Name" "Your Email Address" "Friend's Email Address" "Friend's Name" "Your Message"; do
         # The fields come in this order; buttons may come between.

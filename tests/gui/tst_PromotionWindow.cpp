@@ -4,6 +4,7 @@
 #include "widgets/Appearance.h"
 #include "windows/PromotionWindow.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -54,8 +55,8 @@ private slots:
     void window();
     void fixedTexts_data();
     void fixedTexts();
-    void check1OpensTheHomePageOncePerPress();
-    void goToHomeLink();
+    void visitForumButtonOpensTheHomePageOncePerPress();
+    void downloadsLinkOpensItsPage();
     void exitAndCloseBoxEndTheProgram();
     void formStartsWithPlaceholders();
     void placeholdersOnFocus_data();
@@ -73,6 +74,7 @@ private slots:
     void heldKeyActsOnce_data();
     void heldKeyActsOnce();
     void rasterFaceWithoutTheSizeGivesWayToAStandIn();
+    void aDialogToAScreenReaderUntilLeft();
 };
 
 void tst_PromotionWindow::message_data()
@@ -170,21 +172,21 @@ void tst_PromotionWindow::fixedTexts()
     QCOMPARE(control->property(property).toString(), text);
 }
 
-void tst_PromotionWindow::check1OpensTheHomePageOncePerPress()
+void tst_PromotionWindow::visitForumButtonOpensTheHomePageOncePerPress()
 {
     Fixture f;
-    auto *check1 = f.child<QPushButton>("visitForumButton");
-    QTest::mouseClick(check1, Qt::LeftButton);
+    auto *visitForum = f.child<QPushButton>("visitForumButton");
+    QTest::mouseClick(visitForum, Qt::LeftButton);
     QCOMPARE(f.platform.addresses, QStringList{Page + "home-page"});
-    QVERIFY(!check1->isChecked());
-    check1->setFocus();
-    QTest::keyClick(check1, Qt::Key_Space);
+    QVERIFY(!visitForum->isChecked());
+    visitForum->setFocus();
+    QTest::keyClick(visitForum, Qt::Key_Space);
     QCOMPARE(f.platform.addresses, QStringList(2, Page + "home-page"));
-    QVERIFY(!check1->isChecked());
+    QVERIFY(!visitForum->isChecked());
     QVERIFY(f.window->isVisible());
 }
 
-void tst_PromotionWindow::goToHomeLink()
+void tst_PromotionWindow::downloadsLinkOpensItsPage()
 {
     Fixture f;
     QTest::mouseClick(f.child<QLabel>("downloadsLink"), Qt::LeftButton);
@@ -567,6 +569,24 @@ void tst_PromotionWindow::rasterFaceWithoutTheSizeGivesWayToAStandIn()
     const QFontInfo exit(f.child<QPushButton>("exitButton")->font());
     QCOMPARE(exit.family(), "MS Sans Serif");
     QCOMPARE(exit.pixelSize(), 11);
+}
+
+void tst_PromotionWindow::aDialogToAScreenReaderUntilLeft()
+{
+    // Read whole as a dialog when it opens; once the user has been in another window (a
+    // message box), a frame, whose texts a screen reader does not read again on the way back.
+    Fixture f;
+    const auto role
+        = [&f] { return QAccessible::queryAccessibleInterface(f.window.get())->role(); };
+    QCOMPARE(role(), QAccessible::Dialog);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(!f.window->isActiveWindow());
+    QCOMPARE(role(), QAccessible::Window);
+    f.window->activateWindow();
+    QTRY_VERIFY(f.window->isActiveWindow());
+    QCOMPARE(role(), QAccessible::Window);
 }
 
 QTEST_MAIN(tst_PromotionWindow)

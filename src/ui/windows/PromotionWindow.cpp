@@ -21,12 +21,15 @@ using VendorPages::PageKey;
 namespace {
 
 // A screen reader announces a dialog with everything it says, as it does the about window; a
-// plain top-level widget is a bare filler to it, which it names and nothing more.
+// plain top-level window is a frame to it, which it names and nothing more. The window is a
+// dialog until the user has left it once (for a message box, say): coming back, the user hears
+// where the focus is, not the whole window again.
 class AccessibleWindow : public QAccessibleWidget
 {
 public:
     explicit AccessibleWindow(PromotionWindow *window)
-        : QAccessibleWidget(window, QAccessible::Dialog)
+        : QAccessibleWidget(window,
+                            window->hasBeenLeft() ? QAccessible::Window : QAccessible::Dialog)
     { }
 };
 
@@ -93,6 +96,32 @@ void PromotionWindow::setUpReferralForm()
         return c == U'\n' ? addressBytes(U'\r') + addressBytes(U'\n') : addressBytes(c);
     });
     message->setFormText(translated(MessagePlaceholder) + QLatin1StringView("\r\n"));
+}
+
+void PromotionWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow()) {
+        m_wasActive = true;
+        return;
+    }
+    if (!m_wasActive || m_left)
+        return;
+    m_left = true;
+    // A screen reader keeps an object's role, and each object's parent: the window and every
+    // control in it get new accessible objects, the window's made with its new role, while the
+    // reader is in the message box.
+    // The message box, a window of its own, keeps its objects.
+    QWidgetList objects = findChildren<QWidget *>();
+    objects.prepend(this);
+    for (QWidget *object : std::as_const(objects)) {
+        if (object->window() != this)
+            continue;
+        if (QAccessibleInterface *current = QAccessible::queryAccessibleInterface(object))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+    }
 }
 
 void PromotionWindow::closeEvent(QCloseEvent *event)

@@ -25,12 +25,17 @@ public:
     explicit PromotionWindow(Platform &platform, QWidget *parent = nullptr);
     ~PromotionWindow() override;
 
+    // Whether the window has been active and another window (a message box) has since taken
+    // that from it: a screen reader has read its texts once already.
+    bool hasBeenLeft() const { return m_left; }
+
 signals:
     // Exit, or the window is closing: the program ends. Never cancelled.
     void endProgram();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void setUpReferralForm();
@@ -40,6 +45,8 @@ private:
     std::unique_ptr<Ui::PromotionWindow> m_ui;
     FontFitting m_fitting;
     Referral::Values m_referral;
+    bool m_wasActive = false;
+    bool m_left = false;
 };
 
 } // namespace rori
