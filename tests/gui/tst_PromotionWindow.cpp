@@ -74,7 +74,7 @@ private slots:
     void heldKeyActsOnce_data();
     void heldKeyActsOnce();
     void rasterFaceWithoutTheSizeGivesWayToAStandIn();
-    void aDialogToAScreenReaderUntilLeft();
+    void aDialogToAScreenReaderUntilItsFirstMessage();
 };
 
 void tst_PromotionWindow::message_data()
@@ -571,21 +571,19 @@ void tst_PromotionWindow::rasterFaceWithoutTheSizeGivesWayToAStandIn()
     QCOMPARE(exit.pixelSize(), 11);
 }
 
-void tst_PromotionWindow::aDialogToAScreenReaderUntilLeft()
+void tst_PromotionWindow::aDialogToAScreenReaderUntilItsFirstMessage()
 {
-    // Read whole as a dialog when it opens; once the user has been in another window (a
-    // message box), a frame, whose texts a screen reader does not read again on the way back.
+    // Read whole as a dialog when it opens; once it has shown a message box, a frame, whose
+    // texts a screen reader does not read again when the box closes.
     Fixture f;
     const auto role
         = [&f] { return QAccessible::queryAccessibleInterface(f.window.get())->role(); };
     QCOMPARE(role(), QAccessible::Dialog);
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QTRY_VERIFY(!f.window->isActiveWindow());
+    QTest::mouseClick(f.child<QPushButton>("referButton"), Qt::LeftButton);
+    QCOMPARE(f.platform.messages.size(), 1);
     QCOMPARE(role(), QAccessible::Window);
-    f.window->activateWindow();
-    QTRY_VERIFY(f.window->isActiveWindow());
+    QTest::mouseClick(f.child<QPushButton>("referButton"), Qt::LeftButton);
+    QCOMPARE(f.platform.messages.size(), 2);
     QCOMPARE(role(), QAccessible::Window);
 }
 

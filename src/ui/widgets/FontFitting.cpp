@@ -138,7 +138,8 @@ void FontFitting::fit(QWidget *window)
     std::stable_partition(m_placed.begin(), m_placed.end(),
                           [](const Placed &placed) { return placed.room.has_value(); });
     // Measuring texts loads fonts: a page shown later is measured then, not at start-up.
-    for (const auto *stack : window->findChildren<QStackedWidget *>()) {
+    const QList<QStackedWidget *> stacks = window->findChildren<QStackedWidget *>();
+    for (const QStackedWidget *stack : stacks) {
         m_pagesShown.push_back(QObject::connect(stack, &QStackedWidget::currentChanged, stack,
                                                 [this] { fitShown(); }));
     }

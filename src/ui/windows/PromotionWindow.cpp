@@ -22,8 +22,8 @@ namespace {
 
 // A screen reader announces a dialog with everything it says, as it does the about window; a
 // plain top-level window is a frame to it, which it names and nothing more. The window is a
-// dialog until the user has left it once (for a message box, say): coming back, the user hears
-// where the focus is, not the whole window again.
+// dialog until it shows a message box: back from the box, the user hears where the focus is,
+// not the whole window again.
 class AccessibleWindow : public QAccessibleWidget
 {
 public:
@@ -82,7 +82,7 @@ void PromotionWindow::setUpReferralForm()
     for (PromptLineEdit *email : {m_ui->emailEdit, m_ui->friendEmailEdit}) {
         email->setRefusedKeys(&Referral::refusesKey);
         connect(email, &PromptLineEdit::keyRefused, this, [this, email] {
-            Controls::showRefusal(m_platform, Referral::SpaceInEmailMessage, this);
+            refuse(Referral::SpaceInEmailMessage);
             email->setFocus();
         });
     }
@@ -98,30 +98,25 @@ void PromotionWindow::setUpReferralForm()
     message->setFormText(translated(MessagePlaceholder) + QLatin1StringView("\r\n"));
 }
 
-void PromotionWindow::changeEvent(QEvent *event)
+void PromotionWindow::refuse(const char *message)
 {
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange)
-        return;
-    if (isActiveWindow()) {
-        m_wasActive = true;
-        return;
+    if (!m_left) {
+        m_left = true;
+        // A screen reader keeps an object's role: the window gets a new accessible object, made
+        // with its new role.
+        if (QAccessibleInterface *window = QAccessible::queryAccessibleInterface(this))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(window));
+        // It keeps each object's parent too: with assistive technology at work, the controls
+        // get new objects as well, before the message box takes the reader's attention.
+        if (QAccessible::isActive()) {
+            const QWidgetList controls = findChildren<QWidget *>();
+            for (QWidget *control : controls) {
+                if (QAccessibleInterface *current = QAccessible::queryAccessibleInterface(control))
+                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+            }
+        }
     }
-    if (!m_wasActive || m_left)
-        return;
-    m_left = true;
-    // A screen reader keeps an object's role, and each object's parent: the window and every
-    // control in it get new accessible objects, the window's made with its new role, while the
-    // reader is in the message box.
-    // The message box, a window of its own, keeps its objects.
-    QWidgetList objects = findChildren<QWidget *>();
-    objects.prepend(this);
-    for (QWidget *object : std::as_const(objects)) {
-        if (object->window() != this)
-            continue;
-        if (QAccessibleInterface *current = QAccessible::queryAccessibleInterface(object))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
-    }
+    Controls::showRefusal(m_platform, message, this);
 }
 
 void PromotionWindow::closeEvent(QCloseEvent *event)
@@ -137,7 +132,7 @@ void PromotionWindow::submitReferral()
                                   m_ui->friendEmailEdit->text()};
     const Referral::Outcome outcome = Referral::submit(fields, m_referral);
     if (outcome.message) {
-        Controls::showRefusal(m_platform, outcome.message, this);
+        refuse(outcome.message);
         return;
     }
     Referral::openReferral(m_platform, outcome.address);

@@ -25,8 +25,8 @@ public:
     explicit PromotionWindow(Platform &platform, QWidget *parent = nullptr);
     ~PromotionWindow() override;
 
-    // Whether the window has been active and another window (a message box) has since taken
-    // that from it: a screen reader has read its texts once already.
+    // Whether the window has shown a message box: a screen reader has read its texts once
+    // already, and is not to read them again when the box closes.
     bool hasBeenLeft() const { return m_left; }
 
 signals:
@@ -35,17 +35,17 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void setUpReferralForm();
     void submitReferral();
+    // Shows a refusal in a message box over the window.
+    void refuse(const char *message);
 
     Platform &m_platform;
     std::unique_ptr<Ui::PromotionWindow> m_ui;
     FontFitting m_fitting;
     Referral::Values m_referral;
-    bool m_wasActive = false;
     bool m_left = false;
 };
 
