@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The documents say what the build says: the README's prose states the ages the quiz accepts
-# and the version, and the Debian changelog made from CHANGELOG.md leaves out the changes not yet released.
+# and the version, and the Debian changelog made from CHANGELOG.md leaves out the changes not
+# yet released.
 # Usage: tests/documents.sh path/to/build-dir
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

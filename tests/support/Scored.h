@@ -20,12 +20,19 @@ struct Scored
     QStringList texts;
 };
 
-inline Scored scored(bool menTables, int age, const QStringList &six)
+// A quiz's answers: the age, and the six entries in the questions' order.
+inline QuizAnswers quizAnswers(int age, const QStringList &six)
 {
     QuizAnswers answers;
     answers.age = qint16(age);
     for (int i = 0; i < 6; ++i)
         answers.answers[i] = six.value(i);
+    return answers;
+}
+
+inline Scored scored(bool menTables, int age, const QStringList &six)
+{
+    const QuizAnswers answers = quizAnswers(age, six);
     RiskScoring::ScoringState state;
     const auto texts = menTables ? RiskScoring::scoreMale(answers, state)
                                  : RiskScoring::scoreFemale(answers, state);

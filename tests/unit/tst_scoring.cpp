@@ -1,3 +1,4 @@
+#include "Scored.h"
 #include "scoring/RiskScoring.h"
 
 #include <QTest>
@@ -9,14 +10,7 @@ namespace {
 
 const QList<int> EdgeAges{20, 39, 40, 49, 50, 59, 60, 69, 70, 79};
 
-QuizAnswers answers(int age, const QStringList &six)
-{
-    QuizAnswers a;
-    a.age = qint16(age);
-    for (int i = 0; i < 6; ++i)
-        a.answers[i] = six.value(i);
-    return a;
-}
+using test::quizAnswers;
 
 // Answers that add nothing at ages 40 to 44, so the total shows a single table's points.
 QStringList neutral()
@@ -34,7 +28,7 @@ ScoringState score(bool male, const QuizAnswers &a, int startPoints = 0)
 
 int total(bool male, int age, const QStringList &six)
 {
-    return score(male, answers(age, six)).points;
+    return score(male, quizAnswers(age, six)).points;
 }
 
 QStringList with(int slot, const QString &answer, QStringList six = neutral())
@@ -110,7 +104,7 @@ void tst_Scoring::workedTotals_data()
     QTest::newRow("woman 75 highest")
         << false << 75 << QStringList{"280+", "<40", "160>", "160+", "No", "Yes"} << 27 << ">=30%";
     // The answer sets the other tests compare their windows and flow with (tests/support/Scored.h).
-    const QStringList firstEntries{"<160", "60+", "<130", "<120", "Yes", "Yes"};
+    const QStringList &firstEntries = test::FirstEntries;
     QTest::newRow("man 20 first entries") << true << 20 << firstEntries << -2 << "<1%";
     QTest::newRow("man 40 first entries") << true << 40 << firstEntries << 4 << "1%";
     QTest::newRow("woman 40 first entries") << false << 40 << firstEntries << 6 << "<1%";
@@ -138,7 +132,7 @@ void tst_Scoring::workedTotals()
     QFETCH(int, expectedTotal);
     QFETCH(QString, expectedBand);
 
-    const ScoringState state = score(male, answers(age, six));
+    const ScoringState state = score(male, quizAnswers(age, six));
     QCOMPARE(state.points, expectedTotal);
     QCOMPARE(state.band, expectedBand);
 }
@@ -296,7 +290,7 @@ void tst_Scoring::bands()
     QFETCH(QString, band);
 
     // The neutral answers at 40 add nothing, so the starting total is the total that is banded.
-    const ScoringState state = score(male, answers(40, neutral()), points);
+    const ScoringState state = score(male, quizAnswers(40, neutral()), points);
     QCOMPARE(state.points, points);
     QCOMPARE(state.band, band);
 }
@@ -314,7 +308,7 @@ void tst_Scoring::ldlNeverScores()
 void tst_Scoring::pointsAddOntoTheRunningTotal()
 {
     ScoringState state;
-    const QuizAnswers a = answers(45, {"200-239", "40-49", "<130", "130-139", "Yes", "Yes"});
+    const QuizAnswers a = quizAnswers(45, {"200-239", "40-49", "<130", "130-139", "Yes", "Yes"});
     scoreMale(a, state);
     scoreMale(a, state);
     QCOMPARE(state.points, 30);
@@ -328,7 +322,8 @@ void tst_Scoring::overflowStopsAtThatStep()
     ScoringState state;
     state.points = 32750;
     state.band = QStringLiteral("earlier band");
-    const auto texts = scoreMale(answers(79, {"280+", "<40", "160>", "160+", "No", "Yes"}), state);
+    const auto texts
+        = scoreMale(quizAnswers(79, {"280+", "<40", "160>", "160+", "No", "Yes"}), state);
     QVERIFY(!texts);
     QCOMPARE(state.points, 32766);
     QCOMPARE(state.band, "earlier band");
@@ -402,7 +397,7 @@ void tst_Scoring::resultTexts()
     QFETCH(QString, band);
     QFETCH(QStringList, sentences);
 
-    const QuizAnswers a = answers(50, levels + QStringList{"<120", "No", "No"});
+    const QuizAnswers a = quizAnswers(50, levels + QStringList{"<120", "No", "No"});
     const ResultTexts texts = RiskScoring::resultTexts(a, band);
     QCOMPARE(QStringList(texts.begin(), texts.end()), sentences);
 

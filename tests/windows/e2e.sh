@@ -23,6 +23,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH
 wine=/usr/lib/wine/wine64
 # Wine's first start in a new prefix takes a while.
+# shellcheck disable=SC2034 # read by display.sh's wait_for
 wait_seconds=60
 work=$(mktemp -d)
 passed=0

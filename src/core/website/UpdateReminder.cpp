@@ -8,8 +8,6 @@
 namespace rori {
 
 namespace {
-// The reminder speaks at most once in this many days.
-constexpr int ReminderDays = ReminderPeriodDays;
 const QString Section = QStringLiteral("Settings");
 const QString Name = QStringLiteral("Duration");
 // Stores today's date; a date with no ISO form (past the year 9999) is a failed write, since
@@ -39,7 +37,7 @@ void showUpdateReminder(Platform &platform)
     }
 
     const qint64 days = today.daysTo(last);
-    if (days > -ReminderDays && days < ReminderDays)
+    if (days > -ReminderPeriodDays && days < ReminderPeriodDays)
         return;
 
     const MessageAnswer answer = platform.messageBox(

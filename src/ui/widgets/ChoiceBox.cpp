@@ -41,11 +41,12 @@ void ChoiceBox::presentChosenEntry()
     // takes that as current: Orca fails on Qt's announcement of a description change (it
     // carries the object where the text belongs) for the object it presents.
     // With its place among the entries, as where-am-I asks: Qt's bridge gives no position.
-    const QString described = translated(QT_TRANSLATE_NOOP("rori", "%1, %2 of %3"))
-                                  .arg(currentText())
-                                  .arg(currentIndex() + 1)
-                                  .arg(count());
-    ScreenReader::presentAnew(this, [this, described] { setAccessibleDescription(described); });
+    const QString entryAndPlace = translated(QT_TRANSLATE_NOOP("rori", "%1, %2 of %3"))
+                                      .arg(currentText())
+                                      .arg(currentIndex() + 1)
+                                      .arg(count());
+    ScreenReader::presentAnew(this,
+                              [this, entryAndPlace] { setAccessibleDescription(entryAndPlace); });
 }
 
 void ChoiceBox::setValues(const QStringList &values)

@@ -84,16 +84,16 @@ bool fits(QWidget *control, const QFont &placedFont, const QRect &place, std::op
     return true;
 }
 
-// The page holding the control that its stack does not show, if any.
-const QWidget *hiddenPage(const QWidget *control)
+// Whether the control lies on a page that its stack does not show.
+bool onHiddenPage(const QWidget *control)
 {
     for (const QWidget *child = control; child && !child->isWindow();
          child = child->parentWidget()) {
         const auto *stack = qobject_cast<const QStackedWidget *>(child->parentWidget());
         if (stack && stack->currentWidget() != child)
-            return child;
+            return true;
     }
-    return nullptr;
+    return false;
 }
 
 // Whether the face the font gets is drawn slanted: some families list their narrow slanted
@@ -155,7 +155,7 @@ FontFitting::~FontFitting()
 void FontFitting::fitShown()
 {
     for (Placed &placed : m_placed) {
-        if (!placed.fitted && !hiddenPage(placed.control))
+        if (!placed.fitted && !onHiddenPage(placed.control))
             fitToPlace(placed);
     }
 }

@@ -4,18 +4,26 @@
 #include <QAction>
 #include <QEvent>
 #include <QMenuBar>
-#include <QPointer>
 #include <QWidget>
 
 namespace rori::ScreenReader {
 
+namespace {
+
+// The next object Qt hands out for the widget is made afresh.
+void forgetObject(QWidget *widget)
+{
+    if (QAccessibleInterface *current = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+}
+
+} // namespace
+
 void presentAnew(QWidget *control, const std::function<void()> &change)
 {
     const bool present = QAccessible::isActive() && control->hasFocus();
-    if (present) {
-        if (QAccessibleInterface *current = QAccessible::queryAccessibleInterface(control))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
-    }
+    if (present)
+        forgetObject(control);
     if (change)
         change();
     if (!present)
@@ -26,46 +34,53 @@ void presentAnew(QWidget *control, const std::function<void()> &change)
 
 namespace {
 
-// After each key the menu bar handles, a greyed entry it has made active is told as focused.
+// Watches the menu bar it belongs to: after each key the bar handles, a greyed entry the key
+// has made active is told as focused.
 class DisabledEntryWatch : public QObject
 {
 public:
     explicit DisabledEntryWatch(QMenuBar *menuBar)
         : QObject(menuBar)
-        , m_menuBar(menuBar)
-    { }
+    {
+        menuBar->installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (watched == m_menuBar && event->type() == QEvent::KeyPress && QAccessible::isActive()) {
+        if (event->type() == QEvent::KeyPress && QAccessible::isActive())
             QMetaObject::invokeMethod(this, &DisabledEntryWatch::tell, Qt::QueuedConnection);
-        }
         return false;
     }
 
 private:
     void tell()
     {
-        QAction *active = m_menuBar ? m_menuBar->activeAction() : nullptr;
+        auto *menuBar = static_cast<QMenuBar *>(parent());
+        QAction *active = menuBar->activeAction();
         if (!active || active->isEnabled())
             return;
-        const qsizetype index = m_menuBar->actions().indexOf(active);
-        if (index < 0)
-            return;
-        QAccessibleEvent focus(m_menuBar, QAccessible::Focus);
-        focus.setChild(int(index));
+        QAccessibleEvent focus(menuBar, QAccessible::Focus);
+        focus.setChild(int(menuBar->actions().indexOf(active)));
         QAccessible::updateAccessibility(&focus);
     }
-
-    QPointer<QMenuBar> m_menuBar;
 };
 
 } // namespace
 
-void reachDisabledEntries(QMenuBar *menuBar)
+void tellDisabledEntries(QMenuBar *menuBar)
 {
-    menuBar->installEventFilter(new DisabledEntryWatch(menuBar));
+    new DisabledEntryWatch(menuBar);
+}
+
+void renewObjects(QWidget *window)
+{
+    forgetObject(window);
+    if (!QAccessible::isActive())
+        return;
+    const QWidgetList controls = window->findChildren<QWidget *>();
+    for (QWidget *control : controls)
+        forgetObject(control);
 }
 
 } // namespace rori::ScreenReader

@@ -19,9 +19,14 @@ namespace rori::ScreenReader {
 // Without an assistive technology, or when the control has no focus, only the change is made.
 void presentAnew(QWidget *control, const std::function<void()> &change = {});
 
-// Lets the keyboard reach the menu bar's greyed entries, as Windows menus do, and tells a
-// screen reader of each as it is reached: Qt tells of enabled entries only.
-void reachDisabledEntries(QMenuBar *menuBar);
+// Tells a screen reader of each greyed entry of the menu bar as the keyboard reaches it (the
+// menu bar's ControlStyle lets it): Qt tells of enabled entries only.
+void tellDisabledEntries(QMenuBar *menuBar);
+
+// A screen reader keeps what it once learnt of an object, its role and its parent among it:
+// the window, and with assistive technology at work every control in it, get new accessible
+// objects, made with what they are now.
+void renewObjects(QWidget *window);
 
 namespace detail {
 template <typename Widget, typename Interface>

@@ -52,7 +52,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     m_fitting.fit(this);
     ControlStyle::applyToControls(this);
     ControlStyle::applyTo(menuBar());
-    ScreenReader::reachDisabledEntries(menuBar());
+    ScreenReader::tellDisabledEntries(menuBar());
 
     connect(m_ui->exitAction, &QAction::triggered, this, &MainWindow::close);
     connect(m_ui->aboutAction, &QAction::triggered, this, &MainWindow::showAbout);

@@ -29,7 +29,7 @@ class AccessibleWindow : public QAccessibleWidget
 public:
     explicit AccessibleWindow(PromotionWindow *window)
         : QAccessibleWidget(window,
-                            window->hasBeenLeft() ? QAccessible::Window : QAccessible::Dialog)
+                            window->hasShownAMessage() ? QAccessible::Window : QAccessible::Dialog)
     { }
 };
 
@@ -100,21 +100,10 @@ void PromotionWindow::setUpReferralForm()
 
 void PromotionWindow::refuse(const char *message)
 {
-    if (!m_left) {
-        m_left = true;
-        // A screen reader keeps an object's role: the window gets a new accessible object, made
-        // with its new role.
-        if (QAccessibleInterface *window = QAccessible::queryAccessibleInterface(this))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(window));
-        // It keeps each object's parent too: with assistive technology at work, the controls
-        // get new objects as well, before the message box takes the reader's attention.
-        if (QAccessible::isActive()) {
-            const QWidgetList controls = findChildren<QWidget *>();
-            for (QWidget *control : controls) {
-                if (QAccessibleInterface *current = QAccessible::queryAccessibleInterface(control))
-                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
-            }
-        }
+    if (!m_messageShown) {
+        m_messageShown = true;
+        // The window is a frame from now on, to a reader that knows it as a dialog.
+        ScreenReader::renewObjects(this);
     }
     Controls::showRefusal(m_platform, message, this);
 }

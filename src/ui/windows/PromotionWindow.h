@@ -27,7 +27,7 @@ public:
 
     // Whether the window has shown a message box: a screen reader has read its texts once
     // already, and is not to read them again when the box closes.
-    bool hasBeenLeft() const { return m_left; }
+    bool hasShownAMessage() const { return m_messageShown; }
 
 signals:
     // Exit, or the window is closing: the program ends. Never cancelled.
@@ -46,7 +46,7 @@ private:
     std::unique_ptr<Ui::PromotionWindow> m_ui;
     FontFitting m_fitting;
     Referral::Values m_referral;
-    bool m_left = false;
+    bool m_messageShown = false;
 };
 
 } // namespace rori
